@@ -1,0 +1,102 @@
+#include "platform/host/engine.h"
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "platform/math/random.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/scheduler.h"
+#include "platform/scene/screen.h"
+#include "platform/scene/world.h"
+#include "platform/services/shell.h"
+
+namespace corvadine {
+namespace {
+
+using Duration = std::chrono::duration<double>;
+
+Result<> MakeDataDir(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) return Failure{fmt::format("cannot use the data folder {}: {}", path, error.message())};
+    return {};
+}
+
+}  // namespace
+
+/// In order of dependence: each may use those above it, also while it shuts down.
+struct Engine::Modules {
+    explicit Modules(const EngineOptions& options)
+        : clock(Duration(std::chrono::system_clock::now().time_since_epoch()).count()),
+          screen(options.width, options.height),
+          shell(options.display == EngineOptions::Display::Window),
+          scenes(options.repeatable) {}
+
+    Clock clock;
+    Screen screen;
+    Shell shell;
+
+    World world;
+    Scheduler scheduler;
+    Scenes scenes;
+};
+
+Result<std::unique_ptr<Engine>> Engine::Start(const EngineOptions& options) {
+    if (const Result<> made = MakeDataDir(options.dataDir); !made) return made.failure();
+    Random() = RandomSource(options.randomSeed);
+    auto modules = std::make_unique<Modules>(options);
+    return std::unique_ptr<Engine>(new Engine(std::move(modules)));
+}
+
+Engine::Engine(std::unique_ptr<Modules> modules) : modules(std::move(modules)) {}
+
+Engine::~Engine() {
+    Shell::Quitting().Raise();
+    modules->world.Clear();
+    modules->scheduler.Sweep();
+}
+
+void Engine::Run() {
+    using std::chrono::steady_clock;
+    auto lastFrame = steady_clock::now();
+    auto nextFrame = lastFrame;
+    while (!modules->shell.WantsToQuit()) {
+        const auto now = steady_clock::now();
+        RunFrame(static_cast<float>(Duration(now - std::exchange(lastFrame, now)).count()));
+        // Counting from the last deadline keeps oversleeping from lowering the rate.
+        nextFrame = std::max(nextFrame + std::chrono::nanoseconds(1'000'000'000 / Shell::FrameCap()), now);
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void Engine::RunFrame(float elapsedSeconds) {
+    Modules& m = *modules;
+    m.scenes.Advance();
+    m.clock.BeginFrame(elapsedSeconds);
+    m.world.RunPendingStarts();
+
+    RunPhysicsSteps();
+
+    m.world.RunUpdates();
+    m.scheduler.Resume(Wait::Stage::Frame);
+
+    m.world.RunLateUpdates();
+
+    m.scheduler.Resume(Wait::Stage::EndOfFrame);
+    m.world.EndFrame();
+    m.scheduler.Sweep();
+}
+
+void Engine::RunPhysicsSteps() {
+    Modules& m = *modules;
+    while (m.clock.NextStep()) {
+        m.world.RunStepUpdates();
+        m.world.RunPendingStarts();
+        m.scheduler.Resume(Wait::Stage::Step);
+    }
+}
+
+}  // namespace corvadine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/base/result.h"
+
+namespace corvadine {
+
+struct EngineOptions {
+    enum class Display {
+        None,       ///< Nothing is drawn and no GL context is made.
+        Offscreen,  ///< Pictures can be taken, but frames are not drawn by themselves.
+        Window,
+    };
+
+    std::string title = "Corvadine 3";
+    /// Holds the key-value store. It is made if it is missing.
+    std::string dataDir;
+    Display display = Display::Window;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool sound = true;
+    std::uint64_t randomSeed = 0;
+    /// Waits for worker threads, so that the same input gives the same frames on any machine.
+    bool repeatable = false;
+};
+
+/// Owns every platform module and runs the frame. There is one at a time; another may follow it.
+class Engine {
+public:
+    static Result<std::unique_ptr<Engine>> Start(const EngineOptions& options);
+    ~Engine();
+
+    /// Plays in real time until the window is closed or the game quits.
+    void Run();
+    /// Plays one frame as if this much time had passed.
+    void RunFrame(float elapsedSeconds);
+
+private:
+    struct Modules;
+
+    explicit Engine(std::unique_ptr<Modules> modules);
+
+    void RunPhysicsSteps();
+
+    std::unique_ptr<Modules> modules;
+};
+
+}  // namespace corvadine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "content/plan/sites.h"
+
+namespace corvadine::plan {
+
+/// Lays a site out in metres east and north of its street door, on the level of its floor.
+class SiteDraft {
+public:
+    struct Mark {
+        float x, z, yaw;
+    };
+    struct Piece {
+        FixtureKind kind;
+        float x, z, yaw;
+        /// 0 for the kind's standard width.
+        float width = 0;
+    };
+    struct Gap {
+        OpeningKind kind;
+        float x, z, yaw;
+        float width = 1.3f;
+    };
+
+    SiteDraft(SiteId id, SiteKind kind, std::string_view name, Vec3 front);
+
+    /// The plot is cut down to the lot.
+    void Outside(Area plot, Area building, float height);
+    /// Puts the rooms underground and adds the doors in and out. Call it before anything indoors.
+    void MakeInterior();
+    /// Gives the room's volume.
+    Volume AddRoom(RoomStyle style, Area area, float height);
+    void Doors(std::initializer_list<Gap> doors);
+    /// Follows `Doors`.
+    void Openings(std::initializer_list<Gap> openings);
+    /// Follows the rooms.
+    void Furnish(std::initializer_list<Piece> pieces);
+    void AddCase(Mark mark, std::vector<int> values);
+
+    Spot At(Mark mark) const;
+    std::vector<Spot> All(std::initializer_list<Mark> marks) const;
+    Vec3 AtChest(float x, float z) const;
+
+    Site site;
+
+private:
+    Area Placed(Area area) const;
+
+    float floorLevel;
+};
+
+Site GasStation(SiteId id);
+Site BetCenter();
+Site JewelryStore();
+Site WatchShop();
+Site Casino();
+Site CentralBank();
+Site BlueCorp();
+Site PoliceStation(SiteId id, std::string_view name, Vec3 front);
+
+}  // namespace corvadine::plan

@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/audio/audio.h"
 #include "platform/math/random.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scenes.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
 #include "platform/services/shell.h"
+#include "platform/storage/key_value_store.h"
 
 namespace corvadine {
 namespace {
@@ -29,15 +31,19 @@ Result<> MakeDataDir(const std::string& path) {
 
 /// In order of dependence: each may use those above it, also while it shuts down.
 struct Engine::Modules {
-    explicit Modules(const EngineOptions& options)
-        : clock(Duration(std::chrono::system_clock::now().time_since_epoch()).count()),
+    Modules(const EngineOptions& options, std::unique_ptr<KeyValueStore> store)
+        : store(std::move(store)),
+          clock(Duration(std::chrono::system_clock::now().time_since_epoch()).count()),
           screen(options.width, options.height),
           shell(options.display == EngineOptions::Display::Window),
+          audio(options.sound),
           scenes(options.repeatable) {}
 
+    std::unique_ptr<KeyValueStore> store;
     Clock clock;
     Screen screen;
     Shell shell;
+    Audio audio;
 
     World world;
     Scheduler scheduler;
@@ -47,7 +53,9 @@ struct Engine::Modules {
 Result<std::unique_ptr<Engine>> Engine::Start(const EngineOptions& options) {
     if (const Result<> made = MakeDataDir(options.dataDir); !made) return made.failure();
     Random() = RandomSource(options.randomSeed);
-    auto modules = std::make_unique<Modules>(options);
+    auto store = KeyValueStore::Open(options.dataDir);
+    if (!store) return store.failure();
+    auto modules = std::make_unique<Modules>(options, std::move(*store));
     return std::unique_ptr<Engine>(new Engine(std::move(modules)));
 }
 
@@ -84,10 +92,12 @@ void Engine::RunFrame(float elapsedSeconds) {
     m.scheduler.Resume(Wait::Stage::Frame);
 
     m.world.RunLateUpdates();
+    m.audio.Update(Time::Delta());
 
     m.scheduler.Resume(Wait::Stage::EndOfFrame);
     m.world.EndFrame();
     m.scheduler.Sweep();
+    m.store->Commit();
 }
 
 void Engine::RunPhysicsSteps() {

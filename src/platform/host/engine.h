@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/sound_output.h"
 #include "platform/base/result.h"
 
 namespace corvadine {
@@ -22,7 +23,7 @@ struct EngineOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    bool sound = true;
+    SoundOutput sound = SoundOutput::Speakers;
     std::uint64_t randomSeed = 0;
     /// Waits for worker threads, so that the same input gives the same frames on any machine.
     bool repeatable = false;

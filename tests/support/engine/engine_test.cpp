@@ -19,7 +19,7 @@ TemporaryFolder::~TemporaryFolder() {
 EngineTest::EngineTest() {
     options.dataDir = dataDir.Path();
     options.display = std::getenv("CORVADINE_SHOTS") ? EngineOptions::Display::Offscreen : EngineOptions::Display::None;
-    options.sound = false;
+    options.sound = SoundOutput::None;
     options.randomSeed = 1;
     options.repeatable = true;
     SetLogSink([this](LogLevel level, std::string_view line) { OnLog(level, line); });

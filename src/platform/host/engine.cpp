@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/math/random.h"
 #include "platform/scene/clock.h"
@@ -43,6 +44,7 @@ struct Engine::Modules {
     Clock clock;
     Screen screen;
     Shell shell;
+    Animation animation;
     Audio audio;
 
     World world;
@@ -90,6 +92,7 @@ void Engine::RunFrame(float elapsedSeconds) {
 
     m.world.RunUpdates();
     m.scheduler.Resume(Wait::Stage::Frame);
+    m.animation.Advance(Time::Delta());
 
     m.world.RunLateUpdates();
     m.audio.Update(Time::Delta());

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "jobs/robber/vault_robbery.h"
+
+namespace corvadine {
+
+class RobberBank final : public VaultRobbery {
+public:
+    RobberBank() : VaultRobbery("Central Bank", {0, 1, 2, 2}) {}
+};
+
+}  // namespace corvadine

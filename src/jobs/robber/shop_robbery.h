@@ -1,0 +1,31 @@
+#pragma once
+
+#include "jobs/robber/robber_job.h"
+
+namespace corvadine {
+
+/// A place that anyone may walk into. The robbery starts with a threat inside `jobTrigger`: a weapon in hand, a wanted
+/// level or a grenade. Actor 0 is the clerk.
+class ShopRobbery : public RobberJob {
+protected:
+    static constexpr float objectiveRadius = 0.7f;
+
+    explicit ShopRobbery(Terms terms);
+
+    void Validate(Wiring& wiring) const override;
+    virtual bool PlayerIsThreat() const;
+    virtual void OnPlayerEntered() {}
+    virtual void OnPlayerLeft() {}
+
+    void ScareClerk();
+
+    /// The player or a grenade is inside.
+    bool playerEntered = false;
+
+private:
+    void OnTriggerEnter(Collider& other) final;
+    void OnTriggerStay(Collider& other) final;
+    void OnTriggerExit(Collider& other) final;
+};
+
+}  // namespace corvadine

@@ -15,6 +15,7 @@
 #include "platform/scene/world.h"
 #include "platform/services/shell.h"
 #include "platform/storage/key_value_store.h"
+#include "platform/web/web.h"
 
 namespace corvadine {
 namespace {
@@ -38,6 +39,7 @@ struct Engine::Modules {
           screen(options.width, options.height),
           shell(options.display == EngineOptions::Display::Window),
           audio(options.sound),
+          web(options.repeatable),
           scenes(options.repeatable) {}
 
     std::unique_ptr<KeyValueStore> store;
@@ -49,6 +51,7 @@ struct Engine::Modules {
 
     World world;
     Scheduler scheduler;
+    Web web;
     Scenes scenes;
 };
 
@@ -86,6 +89,7 @@ void Engine::RunFrame(float elapsedSeconds) {
     Modules& m = *modules;
     m.scenes.Advance();
     m.clock.BeginFrame(elapsedSeconds);
+    m.web.Advance(elapsedSeconds);
     m.world.RunPendingStarts();
 
     RunPhysicsSteps();

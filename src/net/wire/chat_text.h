@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "net/wire/bytes.h"
+
+// What is done to players' texts on their way. All of them are UTF-8.
+
+namespace corvadine {
+
+/// Makes a stranger's text fit to show: '<' and the symbols outside ASCII and Thai vanish, and whatever else is not
+/// printable ASCII, Thai, a letter or a digit becomes a space.
+std::string CleanString(std::string_view text);
+
+bool HasArabicGlyphs(std::string_view text);
+
+/// Labels draw from left to right, so a text with any Arabic in it is reversed whole.
+std::string ConvertArabic(std::string_view text);
+
+/// One byte for each UTF-16 unit, with '?' for those outside ASCII.
+Bytes ToAscii(std::string_view text);
+
+}  // namespace corvadine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "hud/map/map_ui_manager.h"
+
+namespace corvadine {
+
+/// A player's card, from which he can be found on the map, written to, reported or befriended.
+class PlayerInfoDialog final : public Component {
+public:
+    void Show(int newPlayer);
+    void Hide(MapUIManager::CloseTo destination);
+    /// The card of a player who has left keeps its text.
+    void UpdateInfo();
+
+    void ChaseButtonPressed();
+    void PMButtonPressed();
+    void ReportButtonPressed();
+    void AddFriendPressed();
+
+    int player = 0;
+    Ref<Label> playerNameText, playerInfoText;
+    Ref<Button> chaseButton, friendsButton, pmButton, reportButton;
+    Ref<Label> chaseButtonText, friendsButtonText, pmButtonText, reportButtonText;
+
+private:
+    void Validate(Wiring& wiring) const override;
+
+    /// Whether a button may act. When the card's player has left, the press closes the card instead.
+    bool AcceptPress();
+    void UpdateFriendButton();
+};
+
+}  // namespace corvadine

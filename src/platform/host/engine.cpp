@@ -13,6 +13,9 @@
 #include "platform/scene/scheduler.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
+#include "platform/services/local_game_services.h"
+#include "platform/services/notifications.h"
+#include "platform/services/placeholder_adverts.h"
 #include "platform/services/shell.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/web/web.h"
@@ -38,6 +41,7 @@ struct Engine::Modules {
           clock(Duration(std::chrono::system_clock::now().time_since_epoch()).count()),
           screen(options.width, options.height),
           shell(options.display == EngineOptions::Display::Window),
+          gameServices(options.dataDir),
           audio(options.sound),
           web(options.repeatable),
           scenes(options.repeatable) {}
@@ -46,6 +50,9 @@ struct Engine::Modules {
     Clock clock;
     Screen screen;
     Shell shell;
+    LocalGameServices gameServices;
+    PlaceholderAdverts adverts;
+    Notifications notifications;
     Animation animation;
     Audio audio;
 
@@ -90,6 +97,8 @@ void Engine::RunFrame(float elapsedSeconds) {
     m.scenes.Advance();
     m.clock.BeginFrame(elapsedSeconds);
     m.web.Advance(elapsedSeconds);
+    m.gameServices.Update();
+    m.adverts.Update();
     m.world.RunPendingStarts();
 
     RunPhysicsSteps();

@@ -8,6 +8,7 @@
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/math/random.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/scheduler.h"
@@ -55,6 +56,7 @@ struct Engine::Modules {
     Notifications notifications;
     Animation animation;
     Audio audio;
+    NavMesh navMesh;
 
     World world;
     Scheduler scheduler;
@@ -119,6 +121,7 @@ void Engine::RunFrame(float elapsedSeconds) {
 void Engine::RunPhysicsSteps() {
     Modules& m = *modules;
     while (m.clock.NextStep()) {
+        m.navMesh.Step();
         m.world.RunStepUpdates();
         m.world.RunPendingStarts();
         m.scheduler.Resume(Wait::Stage::Step);

@@ -3,19 +3,25 @@
 #include <span>
 #include <vector>
 
+#include "core/effect_pool.h"
 #include "platform/math/color.h"
 #include "platform/scene/singleton.h"
 
 namespace corvadine {
 
 class CharacterInfo;
+class Grenade;
+class GrenadeExplosion;
 class Label;
 class Light;
 class Multiplayer;
 class PlayerController;
 class PlayerObjective;
 class PlayerPosition;
+class Ragdoll;
+class SFXAutoplay;
 class Singleplayer;
+class TaserWire;
 class VehicleInfo;
 struct ServerInfo;
 struct TargetHitInfo;
@@ -55,6 +61,16 @@ public:
     std::vector<Pose> copSpawns;
     std::vector<Ref<Label>> moneyText;
     Ref<Light> specularityLight;
+
+    /// Used in turn, so it never grows.
+    EffectPool<SFXAutoplay> carCrashSounds{5};
+    EffectPool<TaserWire> taserWireProjectiles{3};
+    EffectPool<Grenade> grenadesPool{3};
+    EffectPool<Grenade> stunGrenadesPool{3};
+    EffectPool<Grenade> gunGrenadesPool{3};
+    EffectPool<GrenadeExplosion> grenadeExplosions{3};
+    EffectPool<GrenadeExplosion> stunGrenadeExplosions{3};
+    EffectPool<Ragdoll> ragdollPool{10};
 
     PlayerTeam playerTeam = Robber;
     /// False from the start of a respawn until it has finished.
@@ -112,6 +128,24 @@ public:
     /// A break in play, at which an interstitial may be due.
     void TimeAdvertising();
 
+    // Pooled effects, which the caller places and activates
+    TaserWire& GetFreeTaserWire();
+    Grenade& GetFreeGrenade();
+    Grenade& GetFreeStunGrenade();
+    Grenade& GetFreeGunGrenade();
+    Ragdoll& GetFreeRagdoll();
+    /// The grenade that the network knows by this id and thrower, if any.
+    Grenade* GetGrenadeById(int grenadeId, int playerId) const;
+    Grenade* GetStunGrenadeById(int grenadeId, int playerId) const;
+    /// Dropped when it follows too soon on the last.
+    void PlayCarCrashSound(Vec3 pos, float vol);
+
+    // Explosions, which do harm only in single-player
+    void CreateGrenadeExplosion(Vec3 position, float range);
+    void CreateStunGrenadeExplosion(Vec3 position);
+    /// The characters and vehicles that a blast reaches, each once. One behind a car counts as further away.
+    static std::vector<TargetHitInfo> GetExplosionHits(Vec3 explosionPos, float range);
+
 private:
     void Validate(Wiring& wiring) const override;
     void Start() override;
@@ -125,12 +159,17 @@ private:
     void ClearDeathState();
     void ReturnControl();
 
+    void ValidatePools(Wiring& wiring) const;
+    void FillPools();
+
     void CheckWater();
     Routine IncreaseHealth();
     Routine PlayerDeathTimer();
     Routine AnimateMoneyUpdate();
 
     int charactersCount = 0;
+    int currentCarCrashSound = 0;
+    float lastSound = 0;
 
     Vec3 presetSpawnPos;
     Vec3 presetSpawnRot;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace corvadine {
+
+enum class MovementType { idle, walking, jogging, running };
+
+}  // namespace corvadine

@@ -7,8 +7,10 @@
 
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
+#include "platform/host/window.h"
 #include "platform/math/random.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/render/graphics.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/scheduler.h"
@@ -57,6 +59,9 @@ struct Engine::Modules {
     Animation animation;
     Audio audio;
     NavMesh navMesh;
+    Graphics graphics;
+    /// Null when nothing is drawn.
+    std::unique_ptr<Window> window;
 
     World world;
     Scheduler scheduler;
@@ -70,6 +75,11 @@ Result<std::unique_ptr<Engine>> Engine::Start(const EngineOptions& options) {
     auto store = KeyValueStore::Open(options.dataDir);
     if (!store) return store.failure();
     auto modules = std::make_unique<Modules>(options, std::move(*store));
+    if (options.display != EngineOptions::Display::None) {
+        auto window = Window::Open(options);
+        if (!window) return window.failure();
+        modules->window = std::move(*window);
+    }
     return std::unique_ptr<Engine>(new Engine(std::move(modules)));
 }
 
@@ -111,11 +121,27 @@ void Engine::RunFrame(float elapsedSeconds) {
 
     m.world.RunLateUpdates();
     m.audio.Update(Time::Delta());
+    m.graphics.UpdateVisibility();
+    if (m.window && m.window->IsShown()) Draw();
 
     m.scheduler.Resume(Wait::Stage::EndOfFrame);
     m.world.EndFrame();
     m.scheduler.Sweep();
     m.store->Commit();
+}
+
+void Engine::Draw() {
+    if (modules->window) modules->window->Show(modules->graphics.ComposeFrame());
+}
+
+std::optional<Bitmap> Engine::TakePicture() {
+    if (!modules->window) return std::nullopt;
+    return modules->window->Capture(modules->graphics.ComposeFrame());
+}
+
+std::optional<Bitmap> Engine::TakePicture(const Portrait& portrait, int width, int height) {
+    if (!modules->window) return std::nullopt;
+    return modules->window->Capture(portrait, width, height);
 }
 
 void Engine::RunPhysicsSteps() {

@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio/sound_output.h"
 #include "platform/base/result.h"
+#include "platform/render/bitmap.h"
 
 namespace corvadine {
+
+struct Portrait;
 
 struct EngineOptions {
     enum class Display {
@@ -39,6 +43,12 @@ public:
     void Run();
     /// Plays one frame as if this much time had passed.
     void RunFrame(float elapsedSeconds);
+
+    /// Draws the present frame, and returns when it is complete. A window does this by itself.
+    void Draw();
+    /// What the screen shows now; nothing when there is no display.
+    std::optional<Bitmap> TakePicture();
+    std::optional<Bitmap> TakePicture(const Portrait& portrait, int width, int height);
 
 private:
     struct Modules;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/host/engine.h"
+#include "platform/render/mesh.h"
 #include "platform/scene/world.h"
 
 namespace corvadine {
@@ -47,6 +48,14 @@ protected:
     void RunFor(float seconds);
     /// Returns false if the condition does not come true in that much game time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float timeoutSeconds = 30);
+
+    /// Saves the screen as NAME.png in the folder that CORVADINE_SHOTS names. Without it this does nothing.
+    void Shot(const std::string& name);
+    /// Like `Shot`, but of a model on its own, from the front (+z), the side and the back.
+    void StudioShot(const std::string& name, const Object& model);
+    void StudioShot(const std::string& name, MeshPtr mesh);
+    /// Like `Shot`, but of the scenes as a camera at `eye` would see them, without any canvas.
+    void ShotFrom(const std::string& name, Vec3 eye, Vec3 target, float fieldOfView = 55);
 
     /// An error that contains this text must be logged before the test ends.
     void ExpectError(std::string text) { expectedErrors.push_back({std::move(text)}); }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/host/engine.h"
+#include "platform/render/device.h"
+
+struct SDL_Window;
+
+namespace corvadine {
+
+/// The game's window and its OpenGL ES context. An offscreen one needs no display.
+class Window {
+public:
+    static Result<std::unique_ptr<Window>> Open(const EngineOptions& options);
+    Window(const Window&) = delete;
+    ~Window();
+
+    /// False for an offscreen window.
+    bool IsShown() const { return shown; }
+    SDL_Window* Native() const { return window; }
+
+    /// Draws a frame and puts it on the screen. `Screen` then has the window's size, for the next one.
+    void Show(const Frame& frame);
+    Bitmap Capture(const Frame& frame);
+    Bitmap Capture(const Portrait& portrait, int width, int height) {
+        return device->Photograph(portrait, width, height);
+    }
+
+private:
+    Window() = default;
+
+    void MeasureScreen() const;
+
+    bool shown = false;
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    std::unique_ptr<Device> device;
+};
+
+}  // namespace corvadine

@@ -1,0 +1,17 @@
+#include "platform/render/frame.h"
+
+#include "platform/base/lists.h"
+
+namespace corvadine {
+
+DrawStatistics Frame::Statistics() const {
+    DrawStatistics total;
+    for (const View& view : views) {
+        for (const DrawCall& call : view.calls) total.triangles += static_cast<int>(call.indexCount / 3);
+        total.triangles += Count(view.overlay.Indices()) / 3;
+        total.drawCalls += Count(view.calls) + Count(view.overlay.Batches());
+    }
+    return total;
+}
+
+}  // namespace corvadine

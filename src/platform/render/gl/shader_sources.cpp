@@ -1,0 +1,312 @@
+#include "platform/render/gl/shader_sources.h"
+
+namespace corvadine::gl {
+
+const std::string_view sharedSource = R"(
+precision highp float;
+precision highp sampler2DArray;
+
+// The view.
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec3 uTowardsSun;
+uniform vec3 uSunColor;
+uniform vec3 uDaylight;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+
+// The material.
+uniform vec4 uColor;
+uniform vec2 uTextureOffset;
+uniform vec3 uFog;  // start, 1 / length, 1 to fade into the horizon or 0 to fade out
+uniform float uAtInfinity;
+uniform vec4 uParameters;
+uniform sampler2DArray uTexture;
+
+// The light: baked, or else the world's.
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientUp;
+uniform vec3 uAmbientSide;
+uniform vec3 uAmbientDown;
+uniform vec3 uLampColor;
+uniform vec3 uBaked;  // ground level, shadow range, 1 at night
+uniform vec4 uLightmapScale;
+uniform sampler2DArray uLightmap;
+
+uniform mat4 uPlacement;
+
+float FogShare(float range) {
+    float share = clamp((range - uFog.x) * uFog.y, 0.0, 1.0);
+    return share * (0.55 + share * (1.9 - 1.45 * share));
+}
+
+vec3 SkyAt(float height) {
+    float haze = 1.0 - clamp(height, 0.0, 1.0);
+    haze *= haze;
+    return mix(uZenith, uHorizon, haze * haze);
+}
+
+// What a smooth surface shows of its surroundings.
+vec3 Mirrored(vec3 ray) {
+    return mix(uHorizon * 0.35, SkyAt(ray.y), smoothstep(-0.25, 0.05, ray.y));
+}
+)";
+
+const std::string_view sharedVertexSource = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aSurface;  // layer, gloss, glow, night glow
+
+vec3 Project() {
+    vec3 world = (uPlacement * vec4(aPosition, 1.0 - uAtInfinity)).xyz;
+    gl_Position = uViewProjection * vec4(world, 1.0 - uAtInfinity);
+    if (uAtInfinity > 0.0) gl_Position.z = gl_Position.w * 0.999999;
+    return world;
+}
+
+vec3 TextureCoordinates() {
+    return vec3(aUv + uTextureOffset, aSurface.x * 255.0);
+}
+)";
+
+const ShaderSource litSource = {
+    R"(
+VARYING vec4 vAlbedo;
+VARYING vec3 vAmbient;
+VARYING vec4 vShine;  // mirrored light, and the share of it that a pane shows
+VARYING vec2 vAir;  // distance from the eye, glow
+#ifdef TEXTURED
+VARYING vec3 vUv;
+#endif
+#ifdef BAKED
+VARYING vec4 vBaked;  // lightmap coordinates, height over the ground, facing of the sun
+flat VARYING float vIsGround;
+#endif
+)",
+    R"(
+void main() {
+    vec3 world = Project();
+    vec3 normal = normalize(mat3(uPlacement) * aNormal);
+    vec3 ray = world - uEye;
+    float range = length(ray);
+    ray /= range;
+
+    vAlbedo = aColor * uColor;
+    vAir = vec2(range, max(aSurface.z, aSurface.w * uBaked.z));
+    vAmbient = mix(uAmbientSide, normal.y > 0.0 ? uAmbientUp : uAmbientDown, abs(normal.y));
+    // Faces in the shade would otherwise all look the same.
+    vAmbient *= 1.0 + 0.09 * (normal.x * normal.x - normal.z * normal.z) + 0.04 * normal.x;
+    float facing = max(dot(normal, uLightDirection), 0.0);
+
+    vec3 bounced = reflect(ray, normal);
+    float grazing = 1.0 - abs(dot(ray, normal));
+    float mirror = 0.2 + 0.6 * grazing * grazing * grazing;
+#ifdef INDOOR
+    vec3 surroundings = vec3(0.55 + 0.4 * bounced.y);
+#else
+    vec3 surroundings = Mirrored(bounced);
+#endif
+    vShine = vec4(surroundings + uLightColor * 2.5 * pow(max(dot(bounced, uLightDirection), 0.0), 14.0), mirror);
+#ifndef FACADE
+    vShine.w *= aSurface.y;
+#endif
+
+#ifdef TEXTURED
+    vUv = TextureCoordinates();
+#endif
+#ifdef BAKED
+    // A wall reads the light a little way in front of it, clear of its own footprint.
+    vec2 spot = world.xz + normal.xz * 0.75;
+    vBaked = vec4(spot * uLightmapScale.xy + uLightmapScale.zw, world.y - uBaked.x, facing);
+    vIsGround = normal.y > 0.7 && vBaked.z < 0.45 ? 1.0 : 0.0;
+#else
+    vAmbient += uLightColor * facing;
+#endif
+}
+)",
+    R"(
+void main() {
+    vec4 albedo = vAlbedo;
+    vec3 light = vAmbient;
+    float mirror = vShine.w;
+#ifdef BAKED
+    vec4 baked = texture(uLightmap, vec3(vBaked.xy, 0.0));
+    float height = vBaked.z;
+    float overShadow = clamp((height - baked.b * baked.b * uBaked.y) * 1.4 + 0.9, 0.0, 1.0);
+    light *= mix(baked.g, 1.0, clamp(height * 0.3, 0.0, 1.0));
+    light += uLightColor * (vBaked.w * mix(overShadow, baked.r, vIsGround));
+    light += uLampColor * (baked.a * clamp(1.3 - height * 0.14, 0.0, 1.0));
+#endif
+    light = mix(light, vec3(1.12), vAir.y);
+
+#if defined(FACADE)
+    vec4 texel = texture(uTexture, vUv);
+    float pane = clamp(1.0 - 2.04 * texel.a, 0.0, 1.0);
+    albedo.rgb = texel.rgb * mix(vec3(1.0), albedo.rgb, clamp(2.0 * texel.a - 1.0, 0.0, 1.0));
+    vec3 color = mix(albedo.rgb * light, vShine.rgb, pane * (mirror + 0.08));
+    // Each tile is one room, with its own luck. The bottom row is the ground floor, which is always lit.
+    vec2 room = floor(vUv.xy);
+    float luck = fract(fract(dot(room, vec2(0.1371, 0.2593))) * fract(dot(room, vec2(0.7549, 0.5698)) + 0.3) * 43.7);
+    float lit = pane * uBaked.z * (luck < 0.42 || room.y < 0.5 ? 1.0 : 0.0);
+    color = mix(color, mix(vec3(1.0, 0.74, 0.36), vec3(1.0, 0.93, 0.72), fract(luck * 9.0)) * (0.3 + texel.g * 1.7), lit);
+#else
+#ifdef TEXTURED
+    albedo *= texture(uTexture, vUv);
+#endif
+    vec3 color = mix(albedo.rgb * light, vShine.rgb, mirror);
+#endif
+    oColor = vec4(mix(color, uHorizon, FogShare(vAir.x)), albedo.a);
+}
+)"};
+
+const ShaderSource unlitSource = {
+    R"(
+VARYING vec4 vColor;
+#ifdef TEXTURED
+VARYING vec3 vUv;
+#endif
+VARYING float vFog;
+)",
+    R"(
+void main() {
+    vFog = FogShare(distance(Project(), uEye));
+    vColor = aColor * uColor;
+    vColor.a *= 1.0 - vFog * (1.0 - uFog.z);
+    vFog *= uFog.z;
+#ifdef TEXTURED
+    vUv = TextureCoordinates();
+#endif
+}
+)",
+    R"(
+void main() {
+    vec4 color = vColor;
+#ifdef TEXTURED
+    color *= texture(uTexture, vUv);
+#endif
+    oColor = vec4(mix(color.rgb, uHorizon, vFog), color.a);
+}
+)"};
+
+const ShaderSource waterSource = {
+    R"(
+VARYING vec4 vColor;  // the alpha is 1 in open water and falls towards the surf
+VARYING vec3 vRay;
+VARYING vec4 vWaves;
+)",
+    R"(
+void main() {
+    vec3 world = Project();
+    vColor = vec4(aColor.rgb * uColor.rgb, aColor.a);
+    vRay = world - uEye;
+    vWaves = vec4(world.xz, world.zx * vec2(0.37, -0.31)) * uTextureOffset.x + uParameters;
+}
+)",
+    R"(
+void main() {
+    vec3 waves = texture(uTexture, vec3(vWaves.xy, 0.0)).rgb + texture(uTexture, vec3(vWaves.zw, 0.0)).rgb - 1.0;
+    float range = length(vRay);
+    vec3 ray = vRay / range;
+    vec3 normal = vec3(waves.x * 0.3, 0.98, waves.y * 0.3);
+    vec3 bounced = reflect(ray, normal);
+    float grazing = clamp(1.0 + dot(ray, normal), 0.0, 1.0);
+    grazing *= grazing;
+
+    vec3 light = uDaylight * min(uDaylight.g * 1.25, 1.0);
+    vec3 color = mix(vColor.rgb * light * (1.0 + 0.3 * waves.z), SkyAt(abs(bounced.y)), 0.05 + 0.55 * grazing * grazing);
+    color += uSunColor * smoothstep(0.975, 1.0, dot(bounced, uTowardsSun)) * 0.8;
+    color = mix(color, light * 0.96, smoothstep(0.55, 0.4, vColor.a + waves.z * 0.9));
+    oColor = vec4(mix(color, uHorizon, FogShare(range)), 1.0);
+}
+)"};
+
+const ShaderSource skySource = {
+    R"(
+VARYING vec3 vRay;
+)",
+    R"(
+void main() {
+    vRay = Project();
+}
+)",
+    R"(
+void main() {
+    vec3 ray = normalize(vRay);
+    float haze = 1.0 - clamp(ray.y, 0.0, 1.0);
+    haze *= haze;
+#ifdef PLAIN
+    vec3 color = mix(uColor.rgb, uHorizon, haze * haze);
+#else
+    float thickness = uParameters.x, exposure = uParameters.y;
+    vec3 color = mix(uZenith * (0.6 + 0.5 * thickness), uHorizon, haze * haze);
+
+    float nearSun = max(dot(ray, uTowardsSun), 0.0);
+    float lowSun = smoothstep(0.35, 0.0, uTowardsSun.y) * smoothstep(-0.26, -0.08, uTowardsSun.y);
+    float aboveSea = smoothstep(0.0, 0.05, ray.y);
+    float halo = nearSun * nearSun;
+    halo *= halo;
+    color += vec3(0.62, 0.26, 0.02) * (lowSun * aboveSea * haze * haze * (0.15 + halo) * sqrt(thickness * exposure) * 0.7);
+    halo *= halo;
+    halo *= halo;
+    halo *= halo;
+    color += uSunColor * aboveSea * (halo * halo * 0.22 + smoothstep(0.9990, 0.9994, nearSun));
+#endif
+    oColor = vec4(color, 1.0);
+}
+)"};
+
+const ShaderSource overlaySource = {
+    R"(
+VARYING vec4 vColor;
+VARYING vec2 vUv;
+)",
+    R"(
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition.xy, 0.0, 1.0);
+    vColor = aColor;
+    vUv = aUv;
+}
+)",
+    R"(
+void main() {
+    oColor = vColor * texture(uTexture, vec3(vUv, 0.0));
+#ifdef ROUNDED
+    // uParameters is the clip's centre and half size, uColor.x its corner radius.
+    vec2 corner = abs(gl_FragCoord.xy - uParameters.xy) - uParameters.zw + uColor.x;
+    oColor.a *= clamp(uColor.x - length(max(corner, 0.0)) + 0.5, 0.0, 1.0);
+#endif
+}
+)"};
+
+const ShaderSource motionBlurSource = {
+    R"(
+VARYING vec2 vUv;
+uniform sampler2DArray uMask;
+)",
+    R"(
+void main() {
+    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)",
+    R"(
+void main() {
+#ifdef SMEAR
+    // uPlacement takes a point of this picture to where it was in the last one; uParameters.x is the assumed depth.
+    vec4 before = uPlacement * vec4(vUv * 2.0 - 1.0, uParameters.x, 1.0);
+    vec2 motion = clamp(before.xy / before.w * 0.5 + 0.5 - vUv, -0.05, 0.05);
+    vec3 sum = vec3(0.0);
+    for (int tap = 0; tap < 5; ++tap) sum += texture(uTexture, vec3(vUv + motion * (float(tap) * 0.25), 0.0)).rgb;
+    oColor = vec4(sum * 0.2, min(length(motion) * 60.0, 1.0));
+#else
+    vec4 smeared = texture(uLightmap, vec3(vUv, 0.0));
+    float share = smeared.a * texture(uMask, vec3(vUv, 0.0)).r;
+    oColor = vec4(mix(texture(uTexture, vec3(vUv, 0.0)).rgb, smeared.rgb, share), 1.0);
+#endif
+}
+)"};
+
+}  // namespace corvadine::gl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/render/bitmap.h"
+#include "platform/render/gl/handle.h"
+
+namespace corvadine::gl {
+
+/// Something to draw on, with a depth buffer.
+class Target {
+public:
+    /// A multisampled target cannot be read or used as a texture: copy it to a plain one first.
+    Target(int width, int height, bool multisampled);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    GLuint ColorTexture() const { return texture; }
+
+    void Bind() const;
+    /// Framebuffer 0 is the window. The sizes must agree.
+    void CopyTo(GLuint destination) const;
+    void CopyTo(const Target& destination) const { CopyTo(destination.framebuffer); }
+    Bitmap Read() const;
+
+private:
+    int width;
+    int height;
+    FramebufferHandle framebuffer;
+    TextureHandle texture;
+    RenderbufferHandle samples;
+    RenderbufferHandle depth;
+};
+
+}  // namespace corvadine::gl

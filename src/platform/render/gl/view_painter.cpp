@@ -1,0 +1,240 @@
+#include "platform/render/gl/view_painter.h"
+
+#include "platform/base/lists.h"
+
+namespace corvadine::gl {
+namespace {
+
+/// The light of a surface, in the terms of the lit shader.
+struct Light {
+    Vec3 direction;
+    Vec3 color;
+    Vec3 up, side, down;
+    Vec3 lamps;
+};
+
+Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+void Set(GLint uniform, Vec3 value) {
+    glUniform3f(uniform, value.x, value.y, value.z);
+}
+
+void Set(GLint uniform, Vec4 value) {
+    glUniform4f(uniform, value.x, value.y, value.z, value.w);
+}
+
+void Set(GLint uniform, const Mat4& value) {
+    glUniformMatrix4fv(uniform, 1, GL_FALSE, &value.x.x);
+}
+
+void Switch(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
+
+void SetBlend(Material::Blend blend) {
+    Switch(GL_BLEND, blend != Material::Blend::Opaque);
+    const bool additive = blend == Material::Blend::Additive;
+    glBlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, additive ? GL_ZERO : GL_ONE,
+                        additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void DrawRun(std::uint32_t firstIndex, std::uint32_t indexCount) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+}
+
+Light IndoorLight(const Lightmap* lightmap) {
+    return {Normalized(Vec3{0.35f, 0.85f, -0.4f}),
+            {0.24f, 0.23f, 0.2f},
+            {0.76f, 0.75f, 0.73f},
+            {0.84f, 0.82f, 0.79f},
+            {0.8f, 0.78f, 0.75f},
+            lightmap ? Rgb(lightmap->lampColor) : Vec3{}};
+}
+
+Light BakedLight(const Lightmap& lightmap, const Daylight& daylight) {
+    const Vec3 tint = lightmap.night ? Vec3::one : daylight.tint;
+    // The shade keeps some of the sky's blue while the sunlit side turns golden, and then fades.
+    const Vec3 shadeTint = Lerp(tint, Vec3::one * tint.y, 0.55f);
+    const Vec3 sunTint = lightmap.night ? tint : tint * Lerp(Vec3::one, daylight.sunColor, 0.6f);
+    const Vec3 sky = Rgb(lightmap.skyColor) * shadeTint, bounce = Rgb(lightmap.bounceColor) * tint;
+    return {lightmap.towardsSun, Rgb(lightmap.sunColor) * sunTint, sky, Lerp(sky, bounce, 0.6f),
+            bounce * 0.8f,       Rgb(lightmap.lampColor)};
+}
+
+Light WorldLight(const Frame& frame, const Daylight& daylight) {
+    constexpr float sunShare = 0.5f;
+    // As the sun goes the ambient light takes over, from above, so that a room with full ambient light stays bright.
+    const float sunless = 1 - daylight.sunColor.y;
+    const auto ambient = [&](Color color) {
+        return Rgb(color) * Lerp(Rgb(color), Vec3::one, 0.3f) * Lerp(0.66f, 0.86f, sunless);
+    };
+    const Lighting& lighting = *frame.lighting;
+    return {frame.towardsSun, daylight.sunColor * sunShare, ambient(lighting.ambientSky) * 1.3f * Vec3{0.97f, 1, 1.1f},
+            ambient(lighting.ambientEquator), ambient(lighting.ambientGround) * 1.3f};
+}
+
+}  // namespace
+
+ViewPainter::ViewPainter(const Programs& programs, MeshStore& meshes, const TextureStore& textures, const Frame& frame,
+                         const View& view)
+    : programs(programs),
+      meshes(meshes),
+      textures(textures),
+      frame(frame),
+      view(view),
+      daylight(DaylightAt(frame.towardsSun.y)) {}
+
+void ViewPainter::Clear() const {
+    const Color color = view.clearColor.value_or(Color::black);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glDepthMask(GL_TRUE);
+    glClear((view.clearColor ? GL_COLOR_BUFFER_BIT : 0) | (view.calls.empty() ? 0 : GL_DEPTH_BUFFER_BIT));
+}
+
+void ViewPainter::DrawWorld() {
+    Geometry gathered;
+    if (!view.gathered.indices.empty()) gathered.Upload(view.gathered, GL_STREAM_DRAW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glPolygonOffset(-2, -4);
+
+    const Program* inUse = nullptr;
+    const DrawCall* last = nullptr;
+    for (const DrawCall& call : view.calls) {
+        const Program& program =
+            programs.For(*call.material, call.lightmap && textures.IsReady(call.lightmap->texture));
+        if (std::exchange(inUse, &program) != &program) {
+            glUseProgram(program.name);
+            if (AddUnique(briefed, &program)) SetViewUniforms(program);
+            last = nullptr;
+        }
+        if (!last || last->material != call.material) SetMaterial(program, *call.material);
+        if (!last || last->lightmap != call.lightmap || last->lightmapScale != call.lightmapScale)
+            SetLight(program, call);
+        last = &call;
+
+        Set(program.placement, call.placement);
+        glFrontFace(call.placement.Mirrors() ? GL_CCW : GL_CW);
+        if (call.mesh) {
+            meshes.Bind(call.mesh);
+        } else {
+            gathered.Bind();
+        }
+        DrawRun(call.firstIndex, call.indexCount);
+    }
+    for (GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL, GL_BLEND}) glDisable(capability);
+}
+
+void ViewPainter::SetViewUniforms(const Program& program) const {
+    Set(program.viewProjection, view.projection * view.worldToCamera);
+    Set(program.eye, view.eye);
+    Set(program.towardsSun, frame.towardsSun);
+    Set(program.sunColor, daylight.sunColor);
+    Set(program.daylight, daylight.tint);
+    Set(program.zenith, daylight.zenith);
+    Set(program.horizon, Rgb(frame.lighting->fogColor) * daylight.haze);
+}
+
+void ViewPainter::SetMaterial(const Program& program, const Material& material) const {
+    SetBlend(material.blend);
+    glDepthMask(material.blend == Material::Blend::Opaque && !material.atInfinity);
+    Switch(GL_CULL_FACE, !material.twoSided);
+    Switch(GL_POLYGON_OFFSET_FILL, material.decal);
+    if (material.texture) textures.Bind(material.texture, MainUnit);
+
+    Color color = material.color;
+    Vec2 textureOffset = material.textureOffset;
+    if (material.shader == Material::Shader::Unlit) {
+        color = color * material.GetColor("_EmisColor");
+        // Clouds catch the sunset.
+        if (material.atInfinity && material.blend == Material::Blend::Alpha) {
+            color = color * Color{daylight.haze.x, daylight.haze.y, daylight.haze.z};
+        }
+    } else if (material.shader == Material::Shader::Water) {
+        Set(program.parameters, material.GetVector("_WaveOffset"));
+        textureOffset.x = material.GetFloat("_WaveScale");
+    } else if (material.shader == Material::Shader::Sky) {
+        Set(program.parameters, Vec4{material.GetFloat("_AtmosphereThickness"), material.GetFloat("_Exposure")});
+    }
+    Set(program.color, Vec4{color.r, color.g, color.b, color.a});
+    glUniform2f(program.textureOffset, textureOffset.x, textureOffset.y);
+    glUniform1f(program.atInfinity, material.atInfinity);
+
+    const Lighting& lighting = *frame.lighting;
+    const bool fogged = lighting.fog && material.fogged && !material.atInfinity;
+    Set(program.fog, Vec3{lighting.fogStart, fogged ? 1 / (lighting.fogEnd - lighting.fogStart) : 0,
+                          material.blend == Material::Blend::Additive ? 0.f : 1.f});
+}
+
+void ViewPainter::SetLight(const Program& program, const DrawCall& call) const {
+    const Lightmap* lightmap = call.lightmap;
+    const bool baked = lightmap && lightmap->skyColor != Color::clear;
+    const Light light = call.material->shader == Material::Shader::Indoor ? IndoorLight(lightmap)
+                        : baked                                           ? BakedLight(*lightmap, daylight)
+                                                                          : WorldLight(frame, daylight);
+    Set(program.lightDirection, light.direction);
+    Set(program.lightColor, light.color);
+    Set(program.ambientUp, light.up);
+    Set(program.ambientSide, light.side);
+    Set(program.ambientDown, light.down);
+    Set(program.lampColor, light.lamps);
+    Set(program.baked,
+        lightmap ? Vec3{lightmap->groundLevel, Lightmap::shadowRange, lightmap->night ? 1.f : 0.f} : Vec3{});
+    if (!lightmap) return;
+    Set(program.lightmapScale, call.lightmapScale);
+    textures.Bind(lightmap->texture, LightmapUnit);
+}
+
+void ViewPainter::DrawEffect(const Target& source, const Target& small, const Target& target) const {
+    const Material& material = *view.effect->material;
+    const auto drawPass = [&](Programs::Id id, const Target& onto) {
+        onto.Bind();
+        glUseProgram(programs[id].name);
+        Set(programs[id].placement, material.GetMatrix("_CurrentToPreviousViewProjectionMatrix"));
+        Set(programs[id].parameters, Vec4{material.GetFloat("_Distance")});
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    };
+    const auto bind = [](const Target& picture, TextureUnit unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, picture.ColorTexture());
+    };
+    glBindVertexArray(0);
+    textures.Bind(material.GetTexture("_MaskTex"), MaskUnit);
+    bind(source, MainUnit);
+    drawPass(Programs::Smear, small);
+    bind(small, LightmapUnit);
+    drawPass(Programs::LayOnSmear, target);
+}
+
+void ViewPainter::DrawOverlay(Vec2 screenSize) const {
+    if (view.overlay.Indices().empty()) return;
+    Geometry geometry;
+    geometry.Upload(view.overlay);
+    SetBlend(Material::Blend::Alpha);
+    const Mat4 toScreen = Mat4::Placing({{-1, -1, 0}}, {2 / screenSize.x, 2 / screenSize.y, 1});
+    for (const DrawList::Batch& batch : view.overlay.Batches()) {
+        const auto& clip = batch.clip;
+        const Program& program =
+            programs[clip && clip->cornerRadius > 0 ? Programs::RoundedOverlay : Programs::Overlay];
+        glUseProgram(program.name);
+        Set(program.viewProjection, toScreen);
+        Switch(GL_SCISSOR_TEST, clip.has_value());
+        if (clip) {
+            const int left = RoundToInt(clip->min.x), bottom = RoundToInt(clip->min.y);
+            glScissor(left, bottom, std::max(RoundToInt(clip->max.x) - left, 0),
+                      std::max(RoundToInt(clip->max.y) - bottom, 0));
+            const Vec2 centre = (clip->min + clip->max) / 2, half = clip->max - centre;
+            Set(program.parameters, Vec4{centre.x, centre.y, half.x, half.y});
+            Set(program.color, Vec4{clip->cornerRadius});
+        }
+        textures.Bind(batch.texture, MainUnit);
+        DrawRun(batch.firstIndex, batch.indexCount);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace corvadine::gl

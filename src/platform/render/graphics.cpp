@@ -1,0 +1,123 @@
+#include "platform/render/graphics.h"
+
+#include <algorithm>
+
+#include "platform/render/camera.h"
+#include "platform/render/draw_queue.h"
+#include "platform/render/frustum.h"
+#include "platform/render/image_effect.h"
+#include "platform/render/overlay.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sun_light.h"
+
+namespace corvadine {
+namespace {
+
+constexpr Vec3 towardsAfternoonSun{0.42f, 0.76f, -0.5f};
+
+}  // namespace
+
+/// A camera, joined with the backdrop that comes before it.
+struct Graphics::Viewpoint {
+    const Camera* camera;
+    const Camera* backdrop;
+    LayerMask mask;
+    Vec3 eye;
+    Frustum frustum;
+
+    const Camera& Clearer() const { return backdrop ? *backdrop : *camera; }
+
+    bool Sees(Renderer& renderer) const {
+        if (!MaskHas(mask, renderer.object().Layer())) return false;
+        if (renderer.material && renderer.material->atInfinity) return true;
+        const Bounds& bounds = renderer.WorldBounds();
+        if (bounds.IsEmpty() || !frustum.Touches(bounds)) return false;
+        // A narrow lens brings things nearer.
+        constexpr float normalLens = 50;
+        const float zoom = std::min(camera->fieldOfView / normalLens, 1.f);
+        const float range = SqrDistance(eye, renderer.RangePoint(eye)) * Square(zoom);
+        return range >= Square(renderer.minDistance) && range < Square(renderer.maxDistance);
+    }
+};
+
+const Lightmap* Graphics::FindLightmap(int index) {
+    const auto& lightmaps = Current().lightmaps;
+    const auto found = lightmaps.find(index);
+    return found == lightmaps.end() ? nullptr : &found->second;
+}
+
+std::vector<Graphics::Viewpoint> Graphics::Viewpoints() const {
+    std::vector<Camera*> ordered;
+    for (Camera* camera : cameras)
+        ordered.insert(std::ranges::upper_bound(ordered, camera->depth, {}, &Camera::depth), camera);
+    std::vector<Viewpoint> viewpoints;
+    const Camera* backdrop = nullptr;
+    for (const Camera* camera : ordered) {
+        if (camera->backdrop && camera != ordered.back()) {
+            backdrop = camera;
+            continue;
+        }
+        if (camera->clear != Camera::Clear::DepthOnly) backdrop = nullptr;
+        viewpoints.push_back({camera, backdrop, camera->cullingMask | (backdrop ? backdrop->cullingMask : 0),
+                              camera->position(), Frustum(camera->Projection() * camera->WorldToCamera())});
+        backdrop = nullptr;
+    }
+    return viewpoints;
+}
+
+void Graphics::UpdateVisibility() {
+    const std::vector<Viewpoint> viewpoints = Viewpoints();
+    // The handlers may switch renderers on and off, so they run once the list has been walked.
+    std::vector<Ref<Renderer>> changed;
+    for (Renderer* renderer : renderers) {
+        const bool seen = std::ranges::any_of(viewpoints, [&](const Viewpoint& view) { return view.Sees(*renderer); });
+        if (seen != renderer->visible) changed.emplace_back(renderer);
+    }
+    for (const Ref<Renderer>& renderer : changed) {
+        if (renderer && renderer->IsLive()) renderer->SetVisible(!renderer->visible);
+    }
+}
+
+Frame Graphics::ComposeFrame() {
+    Frame frame{.lighting = &lighting, .towardsSun = towardsAfternoonSun, .smoothEdges = smoothEdges};
+    if (sun && sun->IsLive()) frame.towardsSun = -sun->transform().Forward();
+    for (const auto& [index, lightmap] : lightmaps) frame.lightmapTextures.push_back(lightmap.texture);
+
+    const std::vector<Viewpoint> viewpoints = Viewpoints();
+    // Whatever is drawn before the last camera that clears the picture would never be seen.
+    auto first = viewpoints.begin();
+    for (auto at = first; at != viewpoints.end(); ++at) {
+        if (at->Clearer().clear != Camera::Clear::DepthOnly) first = at;
+    }
+    for (auto at = first; at != viewpoints.end(); ++at) {
+        View& view = frame.views.emplace_back(ComposeView(*at));
+        if (overlay) overlay->Fill(view.overlay, at->camera);
+    }
+    View& topmost = frame.views.emplace_back();
+    if (overlay) overlay->Fill(topmost.overlay, nullptr);
+    if (!frame.views.front().clearColor) frame.views.front().clearColor = Color::black;
+    return frame;
+}
+
+View Graphics::ComposeView(const Viewpoint& viewpoint) const {
+    const Camera& camera = *viewpoint.camera;
+    const Camera& clearer = viewpoint.Clearer();
+    View view{.worldToCamera = camera.WorldToCamera(), .projection = camera.Projection(), .eye = viewpoint.eye};
+    if (clearer.clear != Camera::Clear::DepthOnly) view.clearColor = clearer.backgroundColor;
+    if (ImageEffect* effect = camera.object().Get<ImageEffect>(); effect && effect->IsLive()) {
+        view.effect = effect->BeginImage();
+    }
+
+    DrawQueue queue(view, camera.transform().WorldPose(), camera.sortFrontToBack);
+    if (clearer.clear == Camera::Clear::Skybox && lighting.skybox) queue.AddSkybox(*lighting.skybox);
+    for (Renderer* renderer : renderers) {
+        if (!renderer->material || !viewpoint.Sees(*renderer)) continue;
+        queue.Begin(*renderer->material, renderer->WorldBounds(), FindLightmap(renderer->lightmapIndex),
+                    renderer->lightmapScale);
+        renderer->Submit(queue);
+    }
+    queue.Finish();
+    return view;
+}
+
+}  // namespace corvadine

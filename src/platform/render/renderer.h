@@ -1,0 +1,61 @@
+#pragma once
+
+#include <limits>
+
+#include "platform/math/bounds.h"
+#include "platform/render/material.h"
+#include "platform/scene/component.h"
+
+namespace corvadine {
+
+class DrawQueue;
+
+/// Anything that cameras draw. Its object's components get `OnBecameVisible` and `OnBecameInvisible` as it comes into
+/// the view of some camera and leaves that of all.
+class Renderer : public Component {
+public:
+    /// -1 for none.
+    int lightmapIndex = -1;
+    Vec4 lightmapScale;
+    /// It is drawn only between these distances from the camera, which is how detail is left out far away.
+    float minDistance = 0;
+    float maxDistance = std::numeric_limits<float>::infinity();
+    /// Distances are measured to the nearest point of the bounds, or else to the object. Renderers that take turns
+    /// on one object need the latter.
+    bool measureToPivot = false;
+
+    /// The material that it draws with.
+    const MaterialPtr& SharedMaterial() const { return material; }
+    /// Drops the own copy.
+    void SetSharedMaterial(MaterialPtr shared);
+    /// A copy of the material that only this renderer draws with, made at the first call.
+    const std::shared_ptr<Material>& OwnMaterial();
+
+    bool IsVisible() const { return visible && IsLive(); }
+    /// Empty when it has nothing to show.
+    virtual const Bounds& WorldBounds() = 0;
+    /// Hands over its triangles for one view.
+    virtual void Submit(DrawQueue& queue) = 0;
+
+protected:
+    explicit Renderer(MaterialPtr material) : material(std::move(material)) {}
+
+    /// Whoever overrides these calls them too.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Graphics;
+
+    Vec3 RangePoint(Vec3 eye) { return measureToPivot ? position() : WorldBounds().ClosestPoint(eye); }
+    void SetVisible(bool seen);
+
+    MaterialPtr material;
+    std::shared_ptr<Material> ownMaterial;
+    /// What the object was last told.
+    bool visible = false;
+    /// Its place in the list of live renderers.
+    std::size_t slot = 0;
+};
+
+}  // namespace corvadine

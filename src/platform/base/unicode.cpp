@@ -6,7 +6,7 @@ namespace corvadine {
 namespace {
 
 constexpr utf8proc_int32_t replacement = 0xFFFD;
-constexpr utf8proc_int32_t firstPaired = 0x10000;
+constexpr char32_t firstPaired = 0x10000;
 constexpr char16_t highSurrogates = 0xD800;
 constexpr char16_t lowSurrogates = 0xDC00;
 constexpr int surrogateBits = 10;
@@ -18,14 +18,32 @@ bool IsAmong(char16_t unit, char16_t surrogates) {
 
 }  // namespace
 
-std::u16string ToUtf16(std::string_view utf8) {
-    std::u16string units;
+std::u32string ToUtf32(std::string_view utf8) {
+    std::u32string points;
     while (!utf8.empty()) {
         utf8proc_int32_t point = 0;
         const auto length =
             utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(utf8.data()), std::ssize(utf8), &point);
         utf8.remove_prefix(length > 0 ? length : 1);
-        if (length <= 0) point = replacement;
+        points += length > 0 ? static_cast<char32_t>(point) : replacement;
+    }
+    return points;
+}
+
+std::string ToUtf8(std::u32string_view utf32) {
+    std::string text;
+    for (const char32_t character : utf32) {
+        const auto point = static_cast<utf8proc_int32_t>(character);
+        utf8proc_uint8_t bytes[4];
+        const auto length = utf8proc_encode_char(utf8proc_codepoint_valid(point) ? point : replacement, bytes);
+        text.append(bytes, bytes + length);
+    }
+    return text;
+}
+
+std::u16string ToUtf16(std::string_view utf8) {
+    std::u16string units;
+    for (const char32_t point : ToUtf32(utf8)) {
         if (point < firstPaired) {
             units += static_cast<char16_t>(point);
         } else {
@@ -37,17 +55,15 @@ std::u16string ToUtf16(std::string_view utf8) {
 }
 
 std::string ToUtf8(std::u16string_view utf16) {
-    std::string text;
+    std::u32string points;
     for (std::size_t i = 0; i < utf16.size(); ++i) {
-        utf8proc_int32_t point = utf16[i];
+        char32_t point = utf16[i];
         if (IsAmong(utf16[i], highSurrogates) && i + 1 < utf16.size() && IsAmong(utf16[i + 1], lowSurrogates)) {
             point = firstPaired + ((point & surrogateMask) << surrogateBits | (utf16[++i] & surrogateMask));
         }
-        utf8proc_uint8_t bytes[4];
-        const auto length = utf8proc_encode_char(utf8proc_codepoint_valid(point) ? point : replacement, bytes);
-        text.append(bytes, bytes + length);
+        points += point;
     }
-    return text;
+    return ToUtf8(points);
 }
 
 bool IsLetterOrDigit(char32_t codePoint) {

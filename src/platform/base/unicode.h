@@ -7,7 +7,9 @@
 
 namespace corvadine {
 
-/// Both give U+FFFD for whatever is malformed.
+/// All give U+FFFD for whatever is malformed.
+std::u32string ToUtf32(std::string_view utf8);
+std::string ToUtf8(std::u32string_view utf32);
 std::u16string ToUtf16(std::string_view utf8);
 std::string ToUtf8(std::u16string_view utf16);
 

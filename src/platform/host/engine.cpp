@@ -8,6 +8,7 @@
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/host/window.h"
+#include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/render/graphics.h"
@@ -21,6 +22,7 @@
 #include "platform/services/placeholder_adverts.h"
 #include "platform/services/shell.h"
 #include "platform/storage/key_value_store.h"
+#include "platform/ui/ui.h"
 #include "platform/web/web.h"
 
 namespace corvadine {
@@ -60,6 +62,8 @@ struct Engine::Modules {
     Audio audio;
     NavMesh navMesh;
     Graphics graphics;
+    Ui ui;
+    Input input;
     /// Null when nothing is drawn.
     std::unique_ptr<Window> window;
 
@@ -96,6 +100,7 @@ void Engine::Run() {
     auto lastFrame = steady_clock::now();
     auto nextFrame = lastFrame;
     while (!modules->shell.WantsToQuit()) {
+        if (modules->window) modules->window->PumpEvents();
         const auto now = steady_clock::now();
         RunFrame(static_cast<float>(Duration(now - std::exchange(lastFrame, now)).count()));
         // Counting from the last deadline keeps oversleeping from lowering the rate.
@@ -112,6 +117,7 @@ void Engine::RunFrame(float elapsedSeconds) {
     m.gameServices.Update();
     m.adverts.Update();
     m.world.RunPendingStarts();
+    m.input.Dispatch();
 
     RunPhysicsSteps();
 

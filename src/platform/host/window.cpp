@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include "platform/input/window_events.h"
 #include "platform/scene/screen.h"
+#include "platform/services/shell.h"
 
 namespace corvadine {
 namespace {
@@ -60,6 +62,18 @@ Window::~Window() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
+}
+
+void Window::PumpEvents() {
+    ApplyInputModes();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        const int change = event.type == SDL_WINDOWEVENT ? event.window.event : SDL_WINDOWEVENT_NONE;
+        if (event.type == SDL_QUIT) Shell::Quit();
+        if (event.type == SDL_APP_LOWMEMORY) Shell::LowMemory().Raise();
+        if (change == SDL_WINDOWEVENT_MINIMIZED) Shell::Paused().Raise(true);
+        if (change == SDL_WINDOWEVENT_RESTORED) Shell::Paused().Raise(false);
+        PostWindowEvent(event, *window);
+    }
 }
 
 void Window::Show(const Frame& frame) {

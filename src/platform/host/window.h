@@ -20,6 +20,9 @@ public:
     bool IsShown() const { return shown; }
     SDL_Window* Native() const { return window; }
 
+    /// Passes on what the player and the system have done since the last call.
+    void PumpEvents();
+
     /// Draws a frame and puts it on the screen. `Screen` then has the window's size, for the next one.
     void Show(const Frame& frame);
     Bitmap Capture(const Frame& frame);

@@ -89,12 +89,9 @@ Frame Graphics::ComposeFrame() {
     for (auto at = first; at != viewpoints.end(); ++at) {
         if (at->Clearer().clear != Camera::Clear::DepthOnly) first = at;
     }
-    for (auto at = first; at != viewpoints.end(); ++at) {
-        View& view = frame.views.emplace_back(ComposeView(*at));
-        if (overlay) overlay->Fill(view.overlay, at->camera);
-    }
+    for (auto at = first; at != viewpoints.end(); ++at) frame.views.push_back(ComposeView(*at));
     View& topmost = frame.views.emplace_back();
-    if (overlay) overlay->Fill(topmost.overlay, nullptr);
+    if (overlay) overlay->Fill(topmost.overlay);
     if (!frame.views.front().clearColor) frame.views.front().clearColor = Color::black;
     return frame;
 }

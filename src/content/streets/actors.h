@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/characters/look.h"
 #include "platform/math/quat.h"
 
 namespace corvadine {
@@ -10,23 +11,12 @@ class Object;
 
 namespace corvadine::content {
 
-/// Who an AI character is: his looks, his brains and the weapons that jobs choose from by index.
-enum class Role {
-    Civilian,
-    StreetCop,
-    Swat,
-    Fbi,
-    Gangster,
-    ModernRobber,
-    SuitRobber,
-    // The static actors of the job sites. A clerk and a guard are armed, so they can be hurt; a bystander cannot.
-    Clerk,
-    Guard,
-    Bystander,
-};
+/// An AI character standing on this pose, with the brains and weapons of his role. Everyone but a civilian is armed,
+/// and so can be hurt; clerks and guards are the static actors of the job sites.
+AICharacterController& BuildActor(Look look, Pose pose = {}, Object* parent = nullptr);
 
-/// An AI character standing on this pose. Variants of a role differ in face and clothes.
-AICharacterController& BuildActor(Role role, int variant = 0, Pose pose = {}, Object* parent = nullptr);
+/// An unarmed static actor, who cannot be hurt.
+AICharacterController& BuildBystander(Look look, Pose pose, Object* parent);
 
 /// The single-player pools with a template for every role.
 ActorsManager& BuildActorPools();

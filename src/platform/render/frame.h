@@ -52,6 +52,7 @@ struct Frame {
     const Lighting* lighting = nullptr;
     Vec3 towardsSun{0, 1, 0};
     bool smoothEdges = true;
+    bool sunGlints = true;
     std::vector<View> views;
     /// Those of all loaded scenes, in view or not, so that they are painted before they are needed.
     std::vector<TexturePtr> lightmapTextures;

@@ -8,6 +8,7 @@
 #include "platform/render/image_effect.h"
 #include "platform/render/overlay.h"
 #include "platform/render/renderer.h"
+#include "platform/render/specular_light.h"
 #include "platform/render/sun_light.h"
 
 namespace corvadine {
@@ -81,6 +82,7 @@ void Graphics::UpdateVisibility() {
 Frame Graphics::ComposeFrame() {
     Frame frame{.lighting = &lighting, .towardsSun = towardsAfternoonSun, .smoothEdges = smoothEdges};
     if (sun && sun->IsLive()) frame.towardsSun = -sun->transform().Forward();
+    frame.sunGlints = !specularLight || specularLight->IsLive();
     for (const auto& [index, lightmap] : lightmaps) frame.lightmapTextures.push_back(lightmap.texture);
 
     const std::vector<Viewpoint> viewpoints = Viewpoints();

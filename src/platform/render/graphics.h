@@ -13,6 +13,7 @@ namespace corvadine {
 class Camera;
 class Overlay;
 class Renderer;
+class SpecularLight;
 class SunLight;
 
 /// Knows the live cameras and renderers, and works out what there is to draw. It needs no graphics library, so
@@ -39,6 +40,7 @@ private:
     friend class Camera;
     friend class LightmapSet;
     friend class Renderer;
+    friend class SpecularLight;
     friend class SunLight;
 
     struct Viewpoint;
@@ -50,6 +52,7 @@ private:
     bool smoothEdges = true;
     Overlay* overlay = nullptr;
     Ref<SunLight> sun;
+    Ref<SpecularLight> specularLight;
     std::vector<Camera*> cameras;
     std::vector<Renderer*> renderers;
     std::unordered_map<int, Lightmap> lightmaps;

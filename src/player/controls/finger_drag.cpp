@@ -1,16 +1,18 @@
 #include "player/controls/finger_drag.h"
 
+#include <utility>
+
 #include "platform/scene/time.h"
 
 namespace corvadine {
 
-void FingerDrag::Update() {
-    touchInput = Time::Delta() > 0 ? sinceLastFrame / Time::Delta() : Vec2{};
-    sinceLastFrame = {};
+void FingerDrag::Add(Vec2 pixels) {
+    if (std::exchange(frame, Time::FrameNumber()) != Time::FrameNumber()) touchInput = {};
+    if (Time::Delta() > 0) touchInput += pixels / Time::Delta();
 }
 
 Vec2 FingerDrag::Distance() const {
-    return touchInput * Time::Delta();
+    return frame == Time::FrameNumber() ? touchInput * Time::Delta() : Vec2{};
 }
 
 }  // namespace corvadine

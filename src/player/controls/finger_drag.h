@@ -4,22 +4,18 @@
 
 namespace corvadine {
 
-/// Sums up, frame by frame, how fingers move across a control. It adds each finger's own steps, so that a second one
-/// landing elsewhere does not make the view jump.
+/// How far fingers move across a control in a frame. It adds up each finger's own steps, so a second one that lands
+/// elsewhere does not make the view jump, and it is ready before any update reads it.
 class FingerDrag {
 public:
-    void Add(Vec2 pixels) { sinceLastFrame += pixels; }
-    void End() { *this = {}; }
-    /// Once a frame.
-    void Update();
-
+    void Add(Vec2 pixels);
     /// The pixels dragged in this frame, or inside a physics step in the time of one step.
     Vec2 Distance() const;
 
 private:
-    Vec2 sinceLastFrame;
-    /// Pixels a second.
+    /// Pixels a second, in the frame with this number.
     Vec2 touchInput;
+    int frame = -1;
 };
 
 }  // namespace corvadine

@@ -9,7 +9,6 @@ void FP_Button::Validate(Wiring& wiring) const {
 }
 
 void FP_Button::Update() {
-    drag.Update();
     if (!isPressed || Interactable) object().Get<CanvasGroup>()->alpha = isPressed ? activeAlpha : defaultAlpha;
 }
 
@@ -41,7 +40,6 @@ void FP_Button::OnPointerUp(const Pointer&) {
 void FP_Button::LetGo() {
     if (Dynamic && isPressed) rect().SetAnchoredPosition(defaultPos);
     isPressed = false;
-    drag.End();
 }
 
 Routine FP_Button::WasReleased() {

@@ -13,7 +13,6 @@ void FP_Lookpad::OnDrag(const Pointer& pointer) {
 
 void FP_Lookpad::OnDragEnd(const Pointer&) {
     isPressed = false;
-    drag.End();
 }
 
 }  // namespace corvadine

@@ -14,8 +14,6 @@ public:
     bool IsPressed() const { return isPressed; }
 
 private:
-    void Update() override { drag.Update(); }
-    void OnDisable() override { drag.End(); }
     Drags TakesDrags() const override { return Drags::AtOnce; }
     void OnPointerDown(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;

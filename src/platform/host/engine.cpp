@@ -11,6 +11,7 @@
 #include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scenes.h"
@@ -60,6 +61,7 @@ struct Engine::Modules {
     Notifications notifications;
     Animation animation;
     Audio audio;
+    Physics physics;
     NavMesh navMesh;
     Graphics graphics;
     Ui ui;
@@ -152,12 +154,16 @@ std::optional<Bitmap> Engine::TakePicture(const Portrait& portrait, int width, i
 
 void Engine::RunPhysicsSteps() {
     Modules& m = *modules;
+    m.physics.RestoreStepPoses();
     while (m.clock.NextStep()) {
         m.navMesh.Step();
         m.world.RunStepUpdates();
         m.world.RunPendingStarts();
+        m.physics.Step();
         m.scheduler.Resume(Wait::Stage::Step);
+        m.physics.RecordStepPoses();
     }
+    m.physics.ShowBlendedPoses(m.clock.StepFraction());
 }
 
 }  // namespace corvadine

@@ -62,6 +62,7 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class RigidBody;
     friend struct detail::Fixture;
 
     /// Around the centre, with `scale` applied.

@@ -90,6 +90,7 @@ public:
 private:
     friend class detail::Body;
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;

@@ -25,6 +25,7 @@ private:
     void Restore();
     void Record();
     void Show(float share);
+    void Apply(const Pose& pose);
 
     Transform* followed = nullptr;
     Pose previous, current, shown;

@@ -10,9 +10,6 @@ struct Sprite;
 
 namespace corvadine::content {
 
-/// The badge that marks a site on the map, for a robber (team 0) or a cop (team 1).
-std::shared_ptr<const Sprite> SiteIcon(plan::SiteId id, int team);
-
 /// The site seen from across its street, 16 by 9.
 std::shared_ptr<const Sprite> SitePreview(plan::SiteId id);
 

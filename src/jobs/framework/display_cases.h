@@ -47,7 +47,7 @@ public:
     /// Takes one of the streamed props by its `CaseElement`. A mesh is taken, whole, only if none is loaded.
     void Bind(int caseElement, Object& prop);
 
-    /// Every case is whole, solid and armed again, and counts as full.
+    /// Every case is whole, solid and armed again.
     void RestoreGlass();
     void RestoreJewellery();
     void EnableTriggers(bool enabled);
@@ -63,12 +63,12 @@ public:
     int ShowButton(int caseIndex, Object& owner) const;
     /// A jewel's number when those of all cases are counted through.
     int FlatIndex(int caseIndex, int jewelIndex) const;
+    int PieceCount() const { return FlatIndex(static_cast<int>(jewelleryData.size()), 0); }
     int TotalValue() const;
 
 private:
     std::vector<MeshRun*> GlassRuns();
     std::vector<MeshRun*> JewelRuns();
-    void ResetCases();
 
     Ref<MeshRenderer> theGlass, theJewellery;
     Ref<TheGlassBreak> theGlassBreak;

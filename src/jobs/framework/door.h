@@ -69,6 +69,7 @@ private:
     void Move(bool open);
     void Jump(bool open);
     Routine Swing();
+    void ComeToRest(bool open);
     void PlaceLeaves(float openness);
     void SetLocked(bool locked);
 

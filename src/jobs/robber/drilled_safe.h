@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "jobs/framework/moving_props.h"
 
 namespace corvadine {
@@ -29,8 +31,8 @@ private:
     Ref<RigidBody> safeDoor;
     Ref<TheDrill> theDrill;
     Ref<Object> theCash, theCashChange;
-    /// Zero until the drill has first been seen.
-    Vec3 drillOriginalPos, drillOriginalRot;
+    /// Where the drill works, taken when it is first seen.
+    std::optional<Pose> drillOriginalPose;
 };
 
 }  // namespace corvadine

@@ -32,7 +32,7 @@ private:
     void OnStarted() override;
     void OnObjectiveReached() override;
     void OnWorkProgress(float share) override;
-    int StarsEarned() const override;
+    int StarsEarned() const override { return TookAllCash() ? 2 : 1; }
     void OnObjectiveLeave();
     void OnCustomTriggerEnter(const TriggerReport& report);
 

@@ -10,7 +10,7 @@ public:
     RobberCasino() : VaultRobbery("Casino", {0, 1, 2}) {}
 
 private:
-    void OnLeftVaultArea() override;
+    void OnLeftVaultArea() override { StopObjective(); }
     void OnVaultOpen() override { SendSwat(2, false); }
 };
 

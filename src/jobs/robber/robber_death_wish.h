@@ -40,7 +40,7 @@ private:
     void ShowOnly(const CustomTrigger* shown);
     bool IsAtEvidence(const TriggerReport& report) const;
     void Ambush(int firstPost, std::initializer_list<int> weapons, bool holdPosts);
-    void Reinforce();
+    void SendNextWave();
     void SendWave(backup::Force force, const std::vector<Ref<Object>>& spawns, int first, int count);
 
     Ref<Object> theCash, theCashChange;

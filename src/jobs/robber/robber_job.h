@@ -76,6 +76,8 @@ protected:
     };
 
     static constexpr int firstStep = 1;
+    /// The officers in a vehicle that a robbery calls.
+    static constexpr int squadSize = 4;
 
     explicit RobberJob(const Terms& terms);
 
@@ -109,7 +111,9 @@ protected:
 
     void StartJob();
     bool IsRunning() const { return jobAvailable && jobStarted; }
+    bool TookAllCash() const { return totalCashStole >= static_cast<float>(cashInSafe); }
     static Object* Player();
+    static bool PlayerIsAlive();
     static bool IsPlayer(const Object* object) { return object && object == Player(); }
     /// Whether a trigger's report is of the player while this robbery runs.
     bool IsRobber(const TriggerReport& report) const { return IsRunning() && IsPlayer(report.front()); }
@@ -118,6 +122,7 @@ protected:
     void AlertGuards(int firstActor, const std::vector<int>& weapons);
     /// With a green marker.
     void SetObjective(const Object& point, float radius);
+    static void StopObjective();
 
     /// Begins the work, or says that the tool is missing and tries again each second until the player steps away.
     void WorkWith(const Tool& tool, bool owned);
@@ -136,9 +141,9 @@ protected:
     void AnnounceAllTaken(Vec2 size);
     void ShowLoot() const;
 
-    /// Asks the traffic for a vehicle with four officers after a delay, and then every few seconds until one comes.
-    /// With `protect` the job hears when they have got out.
     enum class Squad { Swat, Fbi };
+    /// Asks the traffic for a squad's vehicle after a delay, and then every few seconds until one comes. With
+    /// `protect` the job hears when the officers have got out.
     Routine CallSquad(Squad squad, float delay, bool protect);
     virtual void OnSquadSent() {}
 
@@ -151,6 +156,7 @@ private:
     void OnElementCreated(JobElement* element);
     void OnWantedEscape(bool byDeath);
 
+    void PostActors();
     void ShutDoor(Door& door) const;
     Routine CheckPlayer();
     void LeaveSite();

@@ -10,7 +10,7 @@ class ShopRobbery : public RobberJob {
 protected:
     static constexpr float objectiveRadius = 0.7f;
 
-    explicit ShopRobbery(Terms terms);
+    using RobberJob::RobberJob;
 
     void Validate(Wiring& wiring) const override;
     virtual bool PlayerIsThreat() const;
@@ -18,6 +18,7 @@ protected:
     virtual void OnPlayerLeft() {}
 
     void ScareClerk();
+    void MountDrill();
 
     /// The player or a grenade is inside.
     bool playerEntered = false;

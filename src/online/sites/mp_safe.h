@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "jobs/framework/moving_props.h"
 
 namespace corvadine {
+
+class TheDrill;
 
 /// Shows the networked statuses of a shop's safe.
 class MPSafe {
@@ -17,12 +21,14 @@ public:
     static void AnnounceStep(int step);
 
 private:
-    void UpdateDrill(Object& prop, int status);
+    void UpdateDoor(Component& site, RigidBody& door, int status);
+    void UpdateDrill(TheDrill& drill, int status);
 
     SafeSwing swing;
     bool laysDrillAside;
-    /// Zero until the drill has first been seen.
-    Vec3 drillOriginalPos, drillOriginalRot;
+    /// Where the drill works, taken when it is first seen.
+    std::optional<Pose> drillOriginalPose;
+    RoutineHandle swinging;
 };
 
 }  // namespace corvadine

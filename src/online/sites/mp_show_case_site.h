@@ -25,7 +25,7 @@ private:
     void Validate(Wiring& wiring) const override;
     void OnRobberInside(bool inside) override;
     void OnCrewStarted() override { jewelleryTriggersRoot->SetActive(true); }
-    void OnReset() override { jewelleryTriggersRoot->SetActive(false); }
+    void OnReset() override;
     void OnCustomTriggerEnter(const TriggerReport& report);
     void OnCustomTriggerExit(const TriggerReport& report);
     void OnButtonPress();

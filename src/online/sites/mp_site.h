@@ -26,6 +26,9 @@ protected:
         int& status;
         /// The status has just come from the server, and is not being replayed.
         bool isFresh;
+
+        /// It is there at this status and at no other.
+        void ShowAt(int shownStatus) const { object.SetActive(status == shownStatus); }
     };
 
     MPSite(const char* startHint, float startNoticeWidth);

@@ -1,0 +1,11 @@
+#include "jobs/framework/console_copying.h"
+
+#include "platform/math/random.h"
+
+namespace corvadine {
+
+void ConsoleCopying::Start() {
+    interval = Random().Range(copySpeed.x, copySpeed.y);
+}
+
+}  // namespace corvadine

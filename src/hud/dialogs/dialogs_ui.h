@@ -57,6 +57,7 @@ public:
     void UpdatePoliceSirenController(const PoliceSiren& policeSiren);
 
     Ref<Canvas> dialogsCanvas;
+    /// May be empty, for dialogs that show whichever camera is live.
     Ref<Camera> defaultUICamera;
     Ref<MapUIManager> mapUIManager;
 
@@ -84,8 +85,9 @@ private:
     /// Count a dialog in and out.
     void ShowCanvas();
     void HideCanvas();
-    void OpenFromBigMap(Object& dialog);
-    void ReturnToBigMap(Object& dialog);
+    /// Both return false, and count nothing, when the dialog already is as asked.
+    bool Open(Object& dialog);
+    bool Close(Object& dialog);
     Routine SlideInBriefing();
 
     int dialogsVisible = 0;

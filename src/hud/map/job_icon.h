@@ -9,8 +9,8 @@ namespace corvadine {
 /// A job's picture on one of the two maps, with a ring that can turn round it.
 class JobIcon final : public Component {
 public:
-    void Show();
-    void Hide();
+    /// The ring shows along with the picture while it is animated.
+    void SetShown(bool shown);
     /// Also takes away the button and the ring.
     void FullHide();
     void EnableButton();

@@ -13,6 +13,8 @@ inline constexpr Vec2 pivotOffset{59, -37.5f};
 inline constexpr float sizeOffset = 0.75f;
 /// The side of the map picture.
 inline constexpr float pictureSize = 600;
+/// The big map is dragged by its top left corner.
+inline constexpr Vec2 centreFromCorner{pictureSize / 2, -pictureSize / 2};
 
 constexpr Vec2 RelativePosition(Vec3 world) {
     return world.XZ() * locationOffset + pivotOffset;

@@ -52,12 +52,16 @@ public:
     void HideMiniMap();
     void ShowBigMap();
     void HideBigMap(bool showEverythingElse = true);
+    /// A tap on the minimap, and the big map's close button.
+    void OpenBigMap();
+    void CloseBigMap();
     bool MiniMapActive() const { return miniMapActive; }
     bool BigMapActive() const { return bigMapActive; }
     void SetInInterior(bool interior);
     void SetPlayerArrowColor(Color color);
     /// The map point in the middle of the big map.
     Vec2 GetMapPointer() const;
+    void CenterBigMapOn(Vec2 mapPoint);
 
     /// Sets the player's marker under the pointer, or removes it when there is one.
     void AddMarker();
@@ -183,7 +187,7 @@ private:
 
     /// Its id is its index.
     struct JobIconData {
-        IconType iconType;
+        IconType iconType{};
         JobIconInfo iconInfo;
         Ref<JobIcon> miniMapIcon, bigMapIcon;
         /// Single-player icons only.
@@ -193,10 +197,13 @@ private:
         bool visible = false;
     };
 
+    /// A dot is held back by the players toggle, or by the blink of a chase.
+    enum class OnBigMap { No, Shown, HeldBack };
+
     /// Its id is its index.
     struct MPlayerIconData {
-        /// A dot is held back by the players toggle, or by the blink of a chase.
-        enum class OnBigMap { No, Shown, HeldBack };
+        void Hide();
+        void SetHeldBack(bool held);
 
         /// 0 while the dot is free.
         int owner = 0;
@@ -219,9 +226,9 @@ private:
     void UpdateMiniMap();
     void UpdateBigMap();
     void UpdateClock();
-    void RegularUpdate();
     void Blink();
     Vec2 PlayerMapPoint() const;
+    float PlayerHeading() const;
     /// Turns something on the minimap against the map, so that it stands upright.
     void KeepUpright(UiRect& icon) const;
     void LimitToMiniMap(UiRect& icon, Vec2 mapPoint) const;
@@ -230,22 +237,26 @@ private:
     void UpdateBigMapMarkers();
     Routine BlinkSpottedIcon();
     Routine GrowWantedArea();
+    void FollowWithWantedArea();
     HighRiskAreaMapInfo& FreeHighRiskCircles();
+    void SizeHighRiskCircles(const HighRiskAreaMapInfo& circles) const;
     bool InHighRiskArea() const;
 
-    JobIconData& FreeJobIcon(IconType type);
-    void RefreshBigMapIcon(const JobIconData& icon);
-    void RefreshJobStars(const JobIconData& icon);
-    void ShowMiniMapJobIcons(bool shown);
-    void TurnJobIcons();
+    /// Gives the id of an entry that is not in use, which is made if need be.
+    int FreeJobIcon(IconType type);
+    void SetJobIconVisible(int id, bool visible);
+    void RefreshMiniMapIcon(const JobIconData& icon) const;
+    void RefreshBigMapIcon(const JobIconData& icon) const;
+    void KeepJobIconsUpright() const;
+    void TurnJobIconRings() const;
 
+    void SetDotDead(int id, bool dead);
     void PlaceDotsOnBigMap();
     void BlinkDots(bool on);
     void UpdateChase();
 
     void OpenSocialScreen();
     void RefreshSocialScreen();
-    int FirstFriendRequest() const;
     void UpdateSocialButtons(int messages, int requests, int rewards);
 
     bool miniMapActive = false;
@@ -256,6 +267,7 @@ private:
     float lastClockUpdate = 0;
     /// The phase of the blink, in seconds.
     float playerFlash = 0;
+    RoutineHandle spottedBlink, wantedAreaGrowth;
 
     std::vector<HighRiskAreaMapInfo> highRiskAreas;
     std::vector<JobIconData> jobIcons;

@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "hud/widget_types.h"
-#include "platform/scene/component.h"
+#include "platform/ui/pointer_handler.h"
 
 namespace corvadine {
 
 /// A button that acts only once a finger has stayed on it until its bar is full. In single-player it times the hold
 /// itself; in multiplayer the server does.
-class HoldToLoad final : public Component {
+class HoldToLoad final : public PointerHandler {
 public:
     /// The numbers are those on the wire.
     enum class Action : std::uint8_t { Armour = 1, MedKit = 2, Revive = 3, Drugs = 4 };
@@ -32,6 +32,8 @@ private:
     void Validate(Wiring& wiring) const override;
     void OnCreate() override;
     void OnDisable() override;
+    void OnPointerDown(const Pointer&) override { StartHoldLoading(); }
+    void OnPointerExit(const Pointer&) override { StopHoldLoading(); }
 
     bool Applies() const;
     bool MenuHasClosed() const;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "hud/pending_request.h"
 #include "hud/widget_types.h"
+#include "net/model/mp_weapons_data.h"
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
 
@@ -26,16 +28,10 @@ public:
     int sortId = 0;
     /// A weapon's index, or an item's shop id, which is negative.
     int weaponId = 0;
-    int unlockPrice = 0;
-    /// The price of a magazine or an item before a team's discount.
-    int magPriceOriginal = 0;
+    /// Its prices and who may buy it: the row that the server charges by. Single-player sells everything.
+    MPWeaponInfo terms;
     /// The most rounds or items that the tile sells up to.
     int maxAmmo = 0;
-    bool availableForRobbers = true, availableForCops = true;
-    bool freeForRobbers = false, freeForCops = false;
-    bool singleplayerShop = true, multiplayerShop = false;
-    /// The percentage of the price that cops pay; 0 is all of it.
-    float discountForCops = 0;
 
     Ref<UiRect> myRect;
     Ref<Image> weaponPreview, lockedIcon, magazineIcon, ammoIcon;
@@ -44,7 +40,7 @@ public:
 
 private:
     void Validate(Wiring& wiring) const override;
-    void OnEnable() override;
+    void OnEnable() override { UpdateWeaponInfo(); }
 
     void OnDialogConfirm();
     void OnMPResponse(std::uint8_t response);
@@ -52,31 +48,19 @@ private:
     /// Null on an item's tile.
     WeaponInfo* Weapon() const;
     bool IsLocked() const;
-    int MagPrice() const;
+    /// Of the weapon while it is locked, and else of a magazine or an item.
+    int Price() const;
     int AmountHeld() const;
     bool IsFull() const;
+    /// Tells the player when he cannot.
+    bool CanAfford() const;
 
-    void AskToUnlock();
     void Unlock();
     void Purchase();
     void Pay(int price);
-    void AskServer(std::uint8_t type, Label& waitingLabel);
+    void AskServer(int order, Label& waitingLabel);
 
     PendingRequest request;
-};
-
-/// Lays the shop's tiles out in a grid each time that the page opens.
-class WeaponShopList final : public Component {
-public:
-    static constexpr int columns = 3;
-    static constexpr Vec2 cellSize{165, 105};
-
-    Ref<UiRect> contentRect;
-    std::vector<Ref<ShopWeaponInfo>> weapons;
-
-private:
-    void Validate(Wiring& wiring) const override;
-    void OnEnable() override;
 };
 
 }  // namespace corvadine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/widget_types.h"
+#include "platform/math/color.h"
 #include "platform/scene/singleton.h"
 
 namespace corvadine {
@@ -40,6 +41,7 @@ public:
 private:
     void Validate(Wiring& wiring) const override;
 
+    void ColorJobInfoButton(Color color);
     Routine BlinkJobInfoButton();
 
     bool showJobInfoButton = false;

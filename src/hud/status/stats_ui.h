@@ -109,12 +109,9 @@ private:
 
     void ShowWantedStats(WantedDisplay display);
     void RestartWantedFlash(Routine flash);
-    Routine FlashWantedStars(float seconds);
-    Routine FinalFlashWantedStars(float seconds);
-    Routine FlashWantedTimer(float seconds);
+    Routine FinalFlashWantedStars();
 
     void HideHeistMoney();
-    Routine AnimateHeistMoney();
     Routine DrugsAnimation();
     Routine ShootingWarningTimer();
     Routine KillRewardAnimation();
@@ -123,7 +120,6 @@ private:
     void HideMPKilledBy();
     void HideWaitForRevive();
     Routine AnimateMPKilledBy();
-    Routine FadeBloodScreen();
     int ChooseShotIndicator(int id);
     Routine FadeShotDirection(int slot);
     Routine ElectricScreenAnimation();

@@ -30,6 +30,8 @@ public:
         Ref<Label> joinText;
         Ref<UiRect> listContainer;
         std::vector<Ref<LobbyPlayerInfoRow>> rows;
+        /// The camera's way to the models.
+        Pose glideStart, glideEnd;
         /// By character number.
         std::vector<Ref<Object>> models;
     };
@@ -41,7 +43,9 @@ public:
     void ChangeCharacter(int direction);
     void RequestSpawn();
 
+    /// Its poses are within its parent, the set.
     Ref<Object> camera;
+    Pose teamChoiceView;
     Ref<UiRect> teamSelect, characterSelect;
     Template playerInfoRowTemplate;
     Side robbers, cops;

@@ -49,6 +49,8 @@ public:
     /// A line from a connected player or, with `player` 0, a notice in `color`. The message is rich text, so a caller
     /// passes names through Literal.
     void AddChatMessage(int player, ChatColors color, const std::string& message, int chatType = NoChat);
+    /// Adds a notice, if there is an overlay.
+    static void Notify(ChatColors color, const std::string& notice);
     /// A `killer` of 0 is the world.
     void AddDeathMessage(int killer, int weapon, int dead);
 
@@ -59,6 +61,8 @@ public:
     Ref<CanvasGroup> myCanvasGroup;
     Template floatingNameTemplate;
     Template deathMessageTemplate;
+    /// Holds the lines made from that template.
+    Ref<Object> killFeed;
     ChatUIResources chat;
 
 private:
@@ -68,7 +72,7 @@ private:
     };
 
     void Validate(Wiring& wiring) const override;
-    void Start() override;
+    void OnCreate() override;
     void Update() override;
 
     void SetChatType(ChatType type);

@@ -25,9 +25,10 @@ public:
 private:
     void Validate(Wiring& wiring) const override;
 
-    /// Whether a button may act. When the card's player has left, the press closes the card instead.
-    bool AcceptPress();
-    void UpdateFriendButton();
+    /// Closes the card, and says whether the button may go on to act. When the card's player has left it may not,
+    /// and the card closes to the game.
+    bool AcceptPress(MapUIManager::CloseTo destination);
+    void UpdateFriendButton(int friendState);
 };
 
 }  // namespace corvadine

@@ -9,6 +9,9 @@ namespace corvadine {
 /// A short complaint about a player, which is posted to the web API.
 class ReportDialog final : public Component {
 public:
+    /// In UTF-16 units.
+    static constexpr int longestReason = 250;
+
     void Show(int player);
     void Hide(MapUIManager::CloseTo destination);
     void SendButtonPressed();

@@ -8,6 +8,7 @@
 
 namespace corvadine {
 
+struct MPRewardInfo;
 struct WeaponInfo;
 
 /// One tile of the rewards dialog: something free that can be claimed each time its timer has run out. Its wait, its
@@ -34,6 +35,7 @@ private:
     void OnEnable() override;
 
     void OnMPResponse(std::uint8_t response);
+    const MPRewardInfo& Reward() const;
     /// Null for the drugs.
     WeaponInfo* Weapon() const;
     int SecondsLeft() const;

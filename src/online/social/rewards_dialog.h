@@ -14,7 +14,6 @@ class RewardsDialog final : public Component {
 public:
     /// Also lays an open dialog out afresh.
     void Show();
-    void Hide();
     void CheckIfFull() const;
     /// It is laid out with the video button.
     bool HaveVideo() const;

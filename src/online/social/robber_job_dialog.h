@@ -37,8 +37,9 @@ private:
     void OnEnable() override;
 
     Routine SelfUpdateInfo();
+    void ShowSituation(const MPJob& site);
+    /// None disables it.
     void OfferButton(Request request);
-    void DisableButton();
 
     std::vector<Ref<PlayersListRowInfo>> crewRows;
     Request buttonType = Request::None;

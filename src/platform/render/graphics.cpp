@@ -35,7 +35,7 @@ struct Graphics::Viewpoint {
         if (bounds.IsEmpty() || !frustum.Touches(bounds)) return false;
         // A narrow lens brings things nearer.
         constexpr float normalLens = 50;
-        const float zoom = std::min(camera->fieldOfView / normalLens, 1.f);
+        const float zoom = renderer.followsZoom ? std::min(camera->fieldOfView / normalLens, 1.f) : 1;
         const float range = SqrDistance(eye, renderer.RangePoint(eye)) * Square(zoom);
         return range >= Square(renderer.minDistance) && range < Square(renderer.maxDistance);
     }
@@ -109,6 +109,9 @@ View Graphics::ComposeView(const Viewpoint& viewpoint) const {
 
     DrawQueue queue(view, camera.transform().WorldPose(), camera.sortFrontToBack);
     if (clearer.clear == Camera::Clear::Skybox && lighting.skybox) queue.AddSkybox(*lighting.skybox);
+    for (Renderer* renderer : renderers) {
+        if (MaskHas(viewpoint.mask, renderer->object().Layer())) renderer->Anticipate(viewpoint.eye);
+    }
     for (Renderer* renderer : renderers) {
         if (!renderer->material || !viewpoint.Sees(*renderer)) continue;
         queue.Begin(*renderer->material, renderer->WorldBounds(), FindLightmap(renderer->lightmapIndex),

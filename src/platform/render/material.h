@@ -18,14 +18,16 @@ public:
     enum class Shader {
         /// Lit by the renderer's lightmap or, without one, by the sun and the ambient light.
         Lit,
-        /// Like `Lit`, but the texture's alpha says what a texel is: 1 takes the vertex colour, 0.5 keeps its own
-        /// colour, 0 is a window pane, which mirrors the sky by day and may be lit at night.
+        /// Like `Lit`, but the texture's channels say how much there is of each of these. Red: wall, in the vertex
+        /// colour. Green: white trim. Blue: the room behind a window, which may be lit at night. Alpha: mirroring
+        /// glass.
         Facade,
         /// Lit by steady lamps overhead, at any hour.
         Indoor,
         /// Shows its colours as they are, multiplied by the colour "_EmisColor" when it has one.
         Unlit,
-        /// Waves that move by the vector "_WaveOffset" and are sized by "_WaveScale". The texture holds their slopes.
+        /// Waves that move by the vector "_WaveOffset" and are sized by "_WaveScale". The texture holds their slopes,
+        /// and the vertex alpha the distance from the shore: 0.25 on it and 1 at 48 metres out.
         Water,
         /// The atmosphere around the sun, from "_AtmosphereThickness" and "_Exposure".
         Sky,

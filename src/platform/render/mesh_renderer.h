@@ -23,12 +23,14 @@ public:
     /// Gives the renderer its own copy of the mesh, with this index list.
     void SetIndices(std::vector<std::uint32_t> indices);
     /// Takes a run out of the own copy's index list; the entries after it move up.
-    void CutIndices(int first, int count);
+    virtual void CutIndices(int first, int count);
 
     const Bounds& WorldBounds() override;
 
-private:
+protected:
     void Submit(DrawQueue& queue) override;
+
+private:
     Mat4 Placement() const;
 
     MeshPtr sharedMesh;

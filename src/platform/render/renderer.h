@@ -23,6 +23,8 @@ public:
     /// Distances are measured to the nearest point of the bounds, or else to the object. Renderers that take turns
     /// on one object need the latter.
     bool measureToPivot = false;
+    /// A narrow lens counts as standing nearer, unless what takes over from this renderer may not be loaded.
+    bool followsZoom = true;
 
     /// The material that it draws with.
     const MaterialPtr& SharedMaterial() const { return material; }
@@ -44,10 +46,14 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// The point to which the distance from a camera is measured.
+    Vec3 RangePoint(Vec3 eye) { return measureToPivot ? position() : WorldBounds().ClosestPoint(eye); }
+
 private:
     friend class Graphics;
 
-    Vec3 RangePoint(Vec3 eye) { return measureToPivot ? position() : WorldBounds().ClosestPoint(eye); }
+    /// Called for each drawn view, whether or not the renderer is in it.
+    virtual void Anticipate(Vec3 /*eye*/) {}
     void SetVisible(bool seen);
 
     MaterialPtr material;

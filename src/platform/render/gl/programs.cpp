@@ -35,6 +35,7 @@ void FindUniforms(Program& program) {
     program.daylight = find("uDaylight");
     program.zenith = find("uZenith");
     program.horizon = find("uHorizon");
+    program.glint = find("uGlint");
     program.color = find("uColor");
     program.textureOffset = find("uTextureOffset");
     program.fog = find("uFog");

@@ -14,7 +14,7 @@ enum TextureUnit { MainUnit, LightmapUnit, MaskUnit };
 /// A linked program and where its uniforms are; those that it does not use are at -1, which the driver ignores.
 struct Program {
     GLuint name = 0;
-    GLint viewProjection, eye, towardsSun, sunColor, daylight, zenith, horizon;
+    GLint viewProjection, eye, towardsSun, sunColor, daylight, zenith, horizon, glint;
     GLint color, textureOffset, fog, atInfinity, parameters;
     GLint lightDirection, lightColor, ambientUp, ambientSide, ambientDown, lampColor, baked, lightmapScale;
     GLint placement;

@@ -14,6 +14,7 @@ uniform vec3 uSunColor;
 uniform vec3 uDaylight;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
+uniform float uGlint;
 
 // The material.
 uniform vec4 uColor;
@@ -77,7 +78,7 @@ const ShaderSource litSource = {
 VARYING vec4 vAlbedo;
 VARYING vec3 vAmbient;
 VARYING vec4 vShine;  // mirrored light, and the share of it that a pane shows
-VARYING vec2 vAir;  // distance from the eye, glow
+VARYING vec2 vAir;  // depth, glow
 #ifdef TEXTURED
 VARYING vec3 vUv;
 #endif
@@ -90,12 +91,11 @@ flat VARYING float vIsGround;
 void main() {
     vec3 world = Project();
     vec3 normal = normalize(mat3(uPlacement) * aNormal);
-    vec3 ray = world - uEye;
-    float range = length(ray);
-    ray /= range;
+    vec3 ray = normalize(world - uEye);
 
     vAlbedo = aColor * uColor;
-    vAir = vec2(range, max(aSurface.z, aSurface.w * uBaked.z));
+    // Depth, unlike distance, is interpolated rightly over a face of any size.
+    vAir = vec2(gl_Position.w, max(aSurface.z, aSurface.w * uBaked.z));
     vAmbient = mix(uAmbientSide, normal.y > 0.0 ? uAmbientUp : uAmbientDown, abs(normal.y));
     // Faces in the shade would otherwise all look the same.
     vAmbient *= 1.0 + 0.09 * (normal.x * normal.x - normal.z * normal.z) + 0.04 * normal.x;
@@ -109,7 +109,7 @@ void main() {
 #else
     vec3 surroundings = Mirrored(bounced);
 #endif
-    vShine = vec4(surroundings + uLightColor * 2.5 * pow(max(dot(bounced, uLightDirection), 0.0), 14.0), mirror);
+    vShine = vec4(surroundings + uLightColor * 2.5 * uGlint * pow(max(dot(bounced, uLightDirection), 0.0), 14.0), mirror);
 #ifndef FACADE
     vShine.w *= aSurface.y;
 #endif
@@ -134,7 +134,7 @@ void main() {
     float mirror = vShine.w;
 #ifdef BAKED
     vec4 baked = texture(uLightmap, vec3(vBaked.xy, 0.0));
-    float height = vBaked.z;
+    float height = max(vBaked.z, 0.0);
     float overShadow = clamp((height - baked.b * baked.b * uBaked.y) * 1.4 + 0.9, 0.0, 1.0);
     light *= mix(baked.g, 1.0, clamp(height * 0.3, 0.0, 1.0));
     light += uLightColor * (vBaked.w * mix(overShadow, baked.r, vIsGround));
@@ -144,14 +144,13 @@ void main() {
 
 #if defined(FACADE)
     vec4 texel = texture(uTexture, vUv);
-    float pane = clamp(1.0 - 2.04 * texel.a, 0.0, 1.0);
-    albedo.rgb = texel.rgb * mix(vec3(1.0), albedo.rgb, clamp(2.0 * texel.a - 1.0, 0.0, 1.0));
-    vec3 color = mix(albedo.rgb * light, vShine.rgb, pane * (mirror + 0.08));
+    vec3 color = (albedo.rgb * texel.r + vec3(0.97, 0.95, 0.9) * texel.g + vec3(0.3, 0.47, 0.62) * texel.b) * light;
+    color = mix(color, vShine.rgb, texel.a * (mirror + 0.12));
     // Each tile is one room, with its own luck. The bottom row is the ground floor, which is always lit.
     vec2 room = floor(vUv.xy);
     float luck = fract(fract(dot(room, vec2(0.1371, 0.2593))) * fract(dot(room, vec2(0.7549, 0.5698)) + 0.3) * 43.7);
-    float lit = pane * uBaked.z * (luck < 0.42 || room.y < 0.5 ? 1.0 : 0.0);
-    color = mix(color, mix(vec3(1.0, 0.74, 0.36), vec3(1.0, 0.93, 0.72), fract(luck * 9.0)) * (0.3 + texel.g * 1.7), lit);
+    float lit = luck < 0.4 || room.y < 0.5 ? uBaked.z * texel.b : 0.0;
+    color += mix(vec3(1.25, 0.82, 0.3), vec3(1.15, 1.0, 0.62), fract(luck * 9.0)) * lit;
 #else
 #ifdef TEXTURED
     albedo *= texture(uTexture, vUv);
@@ -172,7 +171,8 @@ VARYING float vFog;
 )",
     R"(
 void main() {
-    vFog = FogShare(distance(Project(), uEye));
+    Project();
+    vFog = FogShare(gl_Position.w);
     vColor = aColor * uColor;
     vColor.a *= 1.0 - vFog * (1.0 - uFog.z);
     vFog *= uFog.z;
@@ -193,14 +193,14 @@ void main() {
 
 const ShaderSource waterSource = {
     R"(
-VARYING vec4 vColor;  // the alpha is 1 in open water and falls towards the surf
+VARYING vec4 vColor;  // the alpha is metres from the shore
 VARYING vec3 vRay;
 VARYING vec4 vWaves;
 )",
     R"(
 void main() {
     vec3 world = Project();
-    vColor = vec4(aColor.rgb * uColor.rgb, aColor.a);
+    vColor = vec4(aColor.rgb * uColor.rgb, aColor.a * 64.0 - 16.0);
     vRay = world - uEye;
     vWaves = vec4(world.xz, world.zx * vec2(0.37, -0.31)) * uTextureOffset.x + uParameters;
 }
@@ -208,8 +208,7 @@ void main() {
     R"(
 void main() {
     vec3 waves = texture(uTexture, vec3(vWaves.xy, 0.0)).rgb + texture(uTexture, vec3(vWaves.zw, 0.0)).rgb - 1.0;
-    float range = length(vRay);
-    vec3 ray = vRay / range;
+    vec3 ray = normalize(vRay);
     vec3 normal = vec3(waves.x * 0.3, 0.98, waves.y * 0.3);
     vec3 bounced = reflect(ray, normal);
     float grazing = clamp(1.0 + dot(ray, normal), 0.0, 1.0);
@@ -218,8 +217,8 @@ void main() {
     vec3 light = uDaylight * min(uDaylight.g * 1.25, 1.0);
     vec3 color = mix(vColor.rgb * light * (1.0 + 0.3 * waves.z), SkyAt(abs(bounced.y)), 0.05 + 0.55 * grazing * grazing);
     color += uSunColor * smoothstep(0.975, 1.0, dot(bounced, uTowardsSun)) * 0.8;
-    color = mix(color, light * 0.96, smoothstep(0.55, 0.4, vColor.a + waves.z * 0.9));
-    oColor = vec4(mix(color, uHorizon, FogShare(range)), 1.0);
+    color = mix(color, light * 0.96, smoothstep(1.5, 0.9, vColor.a + waves.z * 4.0) * 0.85);
+    oColor = vec4(mix(color, uHorizon, FogShare(1.0 / gl_FragCoord.w)), 1.0);
 }
 )"};
 

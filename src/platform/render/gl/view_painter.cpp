@@ -133,6 +133,7 @@ void ViewPainter::SetViewUniforms(const Program& program) const {
     Set(program.eye, view.eye);
     Set(program.towardsSun, frame.towardsSun);
     Set(program.sunColor, daylight.sunColor);
+    glUniform1f(program.glint, frame.sunGlints);
     Set(program.daylight, daylight.tint);
     Set(program.zenith, daylight.zenith);
     Set(program.horizon, Rgb(frame.lighting->fogColor) * daylight.haze);

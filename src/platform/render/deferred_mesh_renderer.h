@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/base/workers.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace corvadine {
+
+/// A mesh that is modelled on a worker thread as a drawing camera comes near, so it costs nothing far from the player
+/// or in a game that draws nothing.
+class DeferredMeshRenderer final : public MeshRenderer {
+public:
+    /// `model` may run on any thread, and its mesh must stay within `localBounds`.
+    DeferredMeshRenderer(Bounds localBounds, std::function<MeshPtr()> model, MaterialPtr material);
+
+    void CutIndices(int first, int count) override;
+    const Bounds& WorldBounds() override;
+
+private:
+    void Anticipate(Vec3 eye) override;
+    void Submit(DrawQueue& queue) override;
+
+    void BeginModelling();
+    void AwaitMesh();
+
+    Bounds localBounds;
+    Bounds bounds;
+    std::optional<std::uint32_t> boundsVersion;
+    /// Empty once the modelling has begun.
+    std::function<MeshPtr()> model;
+    BackgroundJob modelling;
+    /// Shared with the worker, which may outlive this component.
+    std::shared_ptr<MeshPtr> result;
+};
+
+}  // namespace corvadine

@@ -13,7 +13,6 @@ class CharacterInfo;
 class Grenade;
 class GrenadeExplosion;
 class Label;
-class Light;
 class Multiplayer;
 class PlayerController;
 class PlayerObjective;
@@ -21,6 +20,7 @@ class PlayerPosition;
 class Ragdoll;
 class SFXAutoplay;
 class Singleplayer;
+class SpecularLight;
 class TaserWire;
 class VehicleInfo;
 struct ServerInfo;
@@ -60,7 +60,7 @@ public:
     std::vector<Pose> robberSpawns;
     std::vector<Pose> copSpawns;
     std::vector<Ref<Label>> moneyText;
-    Ref<Light> specularityLight;
+    Ref<SpecularLight> specularityLight;
 
     /// Used in turn, so it never grows.
     EffectPool<SFXAutoplay> carCrashSounds{5};

@@ -58,6 +58,7 @@ public:
     bool InHighRiskArea(int player) const;
     /// Area 0 is police station 1, and area 1 is station 2.
     bool InOtherArea(int player, int areaId) const;
+    bool IsStationRaided(int areaId) const;
 
     void OnPlayerShoot(std::span<const TargetHitInfo> hits);
     /// May warn the player on the HUD.
@@ -72,11 +73,14 @@ private:
     void Validate(Wiring& wiring) const override;
     void Start() override;
 
+    void AnnounceSpawned(bool spawned);
+
     Vec3 PositionOf(int player) const;
     void CountDownWantedTime();
     bool IsWantedTimePaused() const;
     void ShowNearbyHighRiskAreas();
 
+    /// Each of these gives the player whom the hit is reported for, or 0.
     int PlayerHitBy(const TargetHitInfo& hit);
     int PlayerHitInVehicle(const VehicleInfo& vehicle, Vec3 point) const;
     int PlayerHitOnFoot(CharacterInfo& character);

@@ -133,6 +133,7 @@ private:
     void Start() override;
     Routine LateStart();
 
+    static constexpr std::size_t Index(CanvasType type) { return static_cast<std::size_t>(type); }
     Canvas& CanvasFor(CanvasType type) const;
     void MountUiCamera(Object& view);
     void DropHead();
@@ -145,7 +146,7 @@ private:
     void EnableVehicleView(VehicleInfo& vehicle);
     void DisableVehicleView();
 
-    void ShowDoorHandle(Image& handle) const;
+    void ShowDoorHandles();
     void HideDoorHandles();
     void SwingDoor(Door& door);
     void TeleportThrough(Door& door);

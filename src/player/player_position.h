@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/math/bounds.h"
 #include "platform/scene/singleton.h"
 
 namespace corvadine {
 
+class BoxCollider;
 class PlayerController;
-class RigidBody;
 
 /// A body that stands for the player wherever he is: it follows him on foot, and his vehicle while he rides.
 /// Everything reads his whereabouts from its position(), and every teleport goes through it.
@@ -17,6 +18,10 @@ public:
     Ref<Object> Player;
     /// A floor below the sea that is kept under him, so that he never falls for ever.
     Ref<Object> ground;
+    /// What the police see and zones notice. It encloses his body or, while he rides, sticks out of the vehicle.
+    Ref<BoxCollider> hull;
+    Bounds hullOnFoot;
+    Bounds hullInVehicle;
 
     Vec3 GetPlayerPosition(bool fromFoot = false) const;
     /// His yaw in degrees.
@@ -39,6 +44,7 @@ private:
     void OnTriggerExit(Collider& other) override;
 
     void Follow();
+    void FitHull();
     void MoveGround();
 
     Ref<PlayerController> playerController;

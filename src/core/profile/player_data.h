@@ -12,6 +12,7 @@
 
 namespace corvadine {
 
+class KeyedText;
 class PlayerWeapons;
 struct Sprite;
 
@@ -219,11 +220,32 @@ private:
 
     // The online account
     Routine WebAskUniqueId();
-    void WebSaveSingleplayerChanges(bool force, Object* signout);
+    Routine AutoLoginSteps(Ref<Object> toAnnounce);
+    Routine LoginTryAgain(Ref<Object> toAnnounce);
+    void AdoptLoginReply(const std::string& reply);
+    Routine WaitForLogin();
+    bool MayAttemptSignIn();
+    Routine SignInWebRequest(Ref<Object> announce);
+    Routine UploadAndSignOut(Ref<Object> announce);
+    Routine SignOutWaitLocalLogin(Ref<Object> announce);
+
+    // The cloud save
+    /// Counts a change, of which every tenth uploads while he is signed in.
+    void WebSaveSingleplayerChanges(bool force);
+    Routine WebSingleplayerSave();
+    void SaveUploadCounters() const;
+    void UnpackSingleplayerProgress(const std::string& dataString);
+    void AdoptCloudSave(const KeyedText& save, int progress);
 
     // Achievements
     void GSReportAchievementsProgress(AchievementKind type);
     void GSClearAchievementsStatus();
+    Routine GSLoadAchievementsTimer();
+    void SyncMultiplayerAchivements();
+    /// Calls `visit(achievement, isEarned)` for each definition of that kind.
+    static void VisitAchievements(auto& self, AchievementKind type, const auto& visit);
+    bool IsWeaponMaster(int team, int kills) const;
+    std::vector<Achievement*> ServiceAchievements();
 
     int boolSettings = DefaultBoolSettings;
     float controlsResolutionFP = defaultControlsResolution;

@@ -48,6 +48,7 @@ private:
     void Look();
     void KeepEyeHeight();
     void Jitter();
+    void ShowBob();
     void TimeFootsteps();
 
     Ref<FP_Input> playerInput;
@@ -64,6 +65,9 @@ private:
 
     Vec3 originalLocalPos;
     Gait gait;
+    /// The bob of the last two physics steps, between which the camera is drawn.
+    Pose earlierBob;
+    Pose latestBob;
     float nextStepTime = 0.5f;
     bool prevGrounded = true;
 };

@@ -13,7 +13,7 @@ class CharacterInfo;
 class FP_FootSteps;
 class FP_Input;
 class PlayerPosition;
-struct MoverHit;
+struct CastHit;
 
 /// Walks, runs, crouches, jumps and falls with the player's body.
 class FP_Controller final : public Component {
@@ -50,7 +50,6 @@ private:
     void OnDisable() override;
     void Update() override;
     void StepUpdate() override;
-    void OnMoverHit(const MoverHit& hit) override;
 
     void ReadKeyboard();
     void ReadTouchControls();
@@ -60,7 +59,10 @@ private:
     bool CanStand() const;
     Routine ChangeStance(bool down);
 
+    bool IsHeld() const;
     Vec3 WantedVelocity() const;
+    void Walk();
+    void Touch(const CastHit& contact);
     void MeasureFall();
     void Land();
 
@@ -90,6 +92,8 @@ private:
 
     bool isCrouching = false;
     float defaultHeight = 0;
+    float minCrouchHeight = 0;
+    RoutineHandle stanceChange;
 
     std::optional<float> lastFallHeight;
     float fallDistance = 0;

@@ -1,0 +1,15 @@
+#include "core/mode.h"
+
+#include "core/game_controller.h"
+
+namespace corvadine {
+
+bool InSingleplayer() {
+    return GameController::Instance()->isSingleplayer;
+}
+
+bool InMultiplayer() {
+    return GameController::Instance()->isMultiplayer;
+}
+
+}  // namespace corvadine

@@ -1,0 +1,112 @@
+#include "core/multiplayer.h"
+
+#include "core/game_controller.h"
+#include "core/game_manager.h"
+#include "core/profile/player_data.h"
+#include "core/scene_names.h"
+#include "hud/map/map_ui_manager.h"
+#include "hud/objectives/objectives_ui.h"
+#include "hud/shop/weaps_stats_ui.h"
+#include "hud/status/stats_ui.h"
+#include "net/client/mp_client.h"
+#include "net/sync/mp_characters_streamer.h"
+#include "online/sites/mp_jobs.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scenes.h"
+#include "player/character/character_info.h"
+#include "player/player_controller.h"
+#include "player/player_position.h"
+#include "player/weapons/weaps_manager.h"
+#include "world/streaming/scene_streamer.h"
+#include "world/vehicles/vehicle_info.h"
+
+namespace corvadine {
+
+void Multiplayer::Validate(Wiring& wiring) const {
+    wiring.Require(playerController, "playerController");
+    wiring.Require(playerPosition, "playerPosition");
+    wiring.Require(playerCharacterInfo, "playerCharacterInfo");
+    wiring.Require(otherAreas.policeStation1, "otherAreas.policeStation1");
+    wiring.Require(otherAreas.policeStation2, "otherAreas.policeStation2");
+}
+
+void Multiplayer::Start() {
+    Scenes::Load(SceneName::TeamLobby, LoadMode::Additive);
+    playerController->CanvasTransform(PlayerController::CanvasType::MPUI).SetActive(true);
+    MPClient& client = *MPClient::Instance();
+    for (const int player : client.playersList.ConnectedIds()) client.OnPlayerInfoUpdated(player);
+    otherAreas.policeStation1->SetEnabled(true);
+    otherAreas.policeStation2->SetEnabled(true);
+}
+
+void Multiplayer::MultiplayerUpdate() {
+    CountDownWantedTime();
+    ShowNearbyHighRiskAreas();
+}
+
+void Multiplayer::SetPlayerTeam(int team) {
+    GameManager& game = *GameManager::Instance();
+    MapUIManager::Instance()->SetPlayerArrowColor(team == GameManager::Cop ? game.copBlue : game.robberGrey);
+    game.UpdatePlayerMoney();
+    game.currentMoney = PlayerData::Instance()->GetPlayerMoney();
+    playerController->weapsManager->SyncWithTeamWeapons(team);
+    MPJobs::Instance()->UpdateAllJobs();
+}
+
+void Multiplayer::ChangePlayerTeam() {
+    GameController& app = *GameController::Instance();
+    app.ShowLoadingScreen();
+    PlayerData::Instance()->UpdateWeaponsData(GameManager::Instance()->playerTeam);
+    playerController->TurnPlayerOffCompletely();
+    SceneStreamer::Instance()->Stream(false);
+    app.tmpCharacter = app.tmpTeam = noTeam;
+    AnnounceSpawned(false);
+    Scenes::Load(SceneName::TeamLobby, LoadMode::Additive);
+}
+
+void Multiplayer::OnSpawned() {
+    AnnounceSpawned(true);
+    firstSpawn = false;
+    MPJobs::Instance()->OnPlayerSpawned();
+    StatsUI::Instance()->ClearHeistMoney();
+    ObjectivesUI::Instance()->MPHideCashLoading();
+    WeapsStatsUI::Instance()->HideJobInfoButton();
+
+    MPClient& client = *MPClient::Instance();
+    if (std::exchange(client.MyPlayerData().heistMoney, 0) > 0) {
+        ObjectivesUI::Instance()->ShowNotification("<color=red>Robbery Failed!</color>", "You were killed!", {140, 40},
+                                                   7);
+    }
+    if (client.charactersStreamer) client.charactersStreamer->SyncCharactersWithPlayersList(true);
+}
+
+void Multiplayer::AfterPlayerDeath() {
+    MPClient::Instance()->ClearPlayersReviveInfo();
+    AnnounceSpawned(false);
+}
+
+void Multiplayer::AnnounceSpawned(bool spawned) {
+    isSpawned = spawned;
+    MPClient::Instance()->UpdateMyPlayerInfo();
+}
+
+void Multiplayer::OnPlayerEnterVehicle(VehicleInfo& vehicle, int seat) {
+    inVehicle = vehicle;
+    MPClient::Instance()->OnPlayerEnterVehicle(vehicle, seat);
+
+    const GameManager& game = *GameManager::Instance();
+    const bool stealsIt = game.playerTeam == GameManager::Robber && seat == PlayerController::driverSeat;
+    if (vehicle.IsPoliceVehicle() && (wantedTime > 0 || stealsIt)) {
+        ObjectivesUI::Instance()->ShowNotification(
+            fmt::format("<color=#{}>This vehicle is tracked by <b><color=red>GPS</color></b>!</color>",
+                        ToHex(game.copBlue)),
+            "You can't escape the police in this vehicle!", {225, 40}, 10);
+    }
+}
+
+void Multiplayer::OnPlayerExitVehicle(VehicleInfo& vehicle) {
+    inVehicle = nullptr;
+    MPClient::Instance()->OnPlayerExitVehicle(vehicle);
+}
+
+}  // namespace corvadine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+
+#include "content/plan/places.h"
+#include "content/plan/sites.h"
+#include "content/scenes/scenes.h"
+#include "core/game_manager.h"
+#include "platform/storage/key_value_store.h"
+#include "player/character/character_info.h"
+#include "player/player_controller.h"
+#include "support/engine/screen_test.h"
+
+namespace corvadine {
+
+/// The real game with its real content. A play-through may arrange its start, but reaches what it tests by playing.
+class Play : public ScreenTest {
+protected:
+    static constexpr auto Robber = GameManager::Robber;
+    static constexpr auto Cop = GameManager::Cop;
+
+    Play();
+
+    // Starting
+
+    /// From the logo, with whatever the store holds.
+    void Launch();
+    /// As someone who has played before: no logo, consent, performance check, review prompt or first-play hints.
+    void OpenMenu();
+    /// Into single-player, from the menu if that is open already. Returns once the player has control, at noon.
+    void StartAs(int team, std::optional<plan::Spot> where = {});
+    /// Closes the game, keeping the store, for another start.
+    void Quit();
+
+    // Arranging
+
+    /// Returns once he stands there, with the streets around him loaded.
+    void PlacePlayer(plan::Spot where);
+    static plan::Spot OutsideOf(plan::SiteId site) { return plan::SiteOf(site).Doorstep(); }
+    static void SetHour(float hour);
+    /// While on, he is healed before every frame.
+    void KeepAlive(bool on = true) { keptAlive = on; }
+    /// Turns his body and head to a point at once.
+    void Face(Vec3 point);
+
+    // Playing
+
+    /// In a straight line, until he is within `metres` of the point as seen from above.
+    void WalkTo(Vec3 point, float metres = 0.5f);
+    void RunTo(Vec3 point, float metres = 1);
+    /// Presses the button of the door that he stands at, and waits for it to move or to move him.
+    void UseDoor();
+    /// Sits out a death or a team change, and closes the advert that follows.
+    void WaitForRespawn();
+    void WaitForControl();
+    void CloseAdvert();
+    /// Ends the test if the condition does not come true in that much game time.
+    void WaitUntil(std::string_view what, const std::function<bool()>& condition, float timeoutSeconds = 30);
+
+    // Looking
+
+    static GameManager& Game() { return *GameManager::Instance(); }
+    static PlayerController& Controller() { return *PlayerController::Instance(); }
+    static CharacterInfo& Me() { return *Game().playerCharacterInfo; }
+    /// The middle of his body, or his vehicle's position.
+    static Vec3 Here();
+    static int Stored(std::string_view key) { return KeyValueStore::GetInt(key); }
+    /// That of his team.
+    static int StoredMoney() { return Stored(Game().playerTeam == Robber ? "r_money" : "c_money"); }
+    static bool AdvertShows() { return FindWidget("Advert/Card") != nullptr; }
+
+    // Weapons (play_weapons.cpp)
+
+    // Vehicles (play_vehicles.cpp)
+
+    // The police (play_police.cpp)
+
+    /// Change these before starting.
+    content::Settings settings;
+    bool showHints = false;
+
+private:
+    bool keptAlive = false;
+};
+
+}  // namespace corvadine

@@ -93,6 +93,8 @@ public:
     static std::string NameCorrect(std::string_view name);
     /// Where a weapon, counted from 0, stands in lists of stats and achievements.
     static int WeapSortIndex(int weaponid);
+    /// Weapon indices, which count from 1.
+    static std::vector<int> WeaponsInDisplayOrder();
     /// "01:15" or "01 : 15"
     static std::string TimeToString(int time, bool addSpaceBetweenNumbers);
     /// "01:02:05"

@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/pointer_dispatcher.h"
 #include "player/character/character_info.h"
+#include "player/controls/control_info.h"
 #include "player/movement/fp_camera_look.h"
 #include "player/movement/fp_controller.h"
 #include "player/player_position.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr int lateStartFrames = 10;
 /// Degrees. A narrower view has less to draw.
 constexpr float modestFieldOfView = 50;
-
-/// A larger `scale` gives the canvas more units, and so makes its controls smaller.
-void ScaleControls(Canvas& canvas, float scale) {
-    canvas.referenceResolution = {std::trunc(scale * 800), std::trunc(scale * 600)};
-}
 
 }  // namespace
 

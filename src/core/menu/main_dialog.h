@@ -35,6 +35,7 @@ public:
     void GoToReview();
     void ReviewLater() { HideReviewDialog(); }
     void HideReviewDialog();
+    void OpenStorePage() const;
 
 private:
     void Validate(Wiring& wiring) const override;

@@ -212,7 +212,6 @@ private:
     void LoadControlsData();
     void SaveControlsData();
     void LoadLocalPlayerProgress();
-    void WriteProgress(Progress type, int team);
     void LoadLocalMultiplayerId(bool needed);
     void LoadLocalMultiplayerData();
     void LoadGSMultiplayerData();

@@ -21,6 +21,7 @@
 #include "platform/services/local_game_services.h"
 #include "platform/services/notifications.h"
 #include "platform/services/placeholder_adverts.h"
+#include "platform/services/rating_prompt.h"
 #include "platform/services/shell.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/ui.h"
@@ -59,6 +60,7 @@ struct Engine::Modules {
     LocalGameServices gameServices;
     PlaceholderAdverts adverts;
     Notifications notifications;
+    RatingPrompt ratingPrompt;
     Animation animation;
     Audio audio;
     Physics physics;

@@ -16,6 +16,8 @@ public:
         std::string title;
         std::string text;
         std::int64_t unixTime = 0;
+        std::string ticker;
+        std::string largeIcon;
     };
 
     static void Schedule(Notification notification) { Current().scheduled.push_back(std::move(notification)); }

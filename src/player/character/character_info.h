@@ -145,10 +145,11 @@ private:
     void SetCapsuleLow(bool low);
 
     void Stun(RoutineHandle& stun, std::string_view flag, float seconds, Object* enemy);
-    Routine StayStunned(std::string_view flag, float seconds, Ref<Object> enemy);
+    Routine StayStunned(RoutineHandle* stun, std::string_view flag, float seconds, Ref<Object> enemy);
     Routine FixStuckMovement();
 
-    bool HoldsGrenade() const;
+    /// Ends a recorded shot, pump or throw where it is.
+    void StopWeaponMoves();
     Routine PlayFireAnimation();
     Routine PumpShotgun();
     Routine PlayReload(int shells, bool loaded);
@@ -170,6 +171,7 @@ private:
     RoutineHandle reloadAnimation;
     RoutineHandle shotgunShortReload;
     RoutineHandle ikFireAnimation;
+    RoutineHandle throwAnimation;
     int ikFireAnimationBullets = 0;
 };
 

@@ -112,7 +112,6 @@ private:
     RoutineHandle smoothIKMove;
     /// A pose that was asked for while the weapon was hidden.
     std::optional<PoseSlot> smoothResume;
-    bool snapToPose = false;
 };
 
 }  // namespace corvadine

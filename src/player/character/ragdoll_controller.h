@@ -33,7 +33,7 @@ public:
     void StopRagdoll();
 
 private:
-    void Validate(Wiring& wiring) const override { wiring.Require(animator, "animator"); }
+    void Validate(Wiring& wiring) const override;
     void LateUpdate() override;
 
     void RandomizeForces(Vec3 force);
@@ -43,8 +43,6 @@ private:
 
     float timeLeftMax = 0;
     float timeLeftMin = 0;
-    /// Where the weapon holder belongs while he lives.
-    Pose holderPose;
     bool started = false;
 };
 

@@ -73,6 +73,7 @@ private:
     void FollowSamples();
     void CheckDistance();
     void PlayBounce();
+    void ReturnToPool();
 
     /// Seconds left on the fuse; 0 without one.
     float autoExplode = 0;

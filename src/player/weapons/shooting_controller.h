@@ -71,7 +71,7 @@ private:
     void OnEnable() override { CleanWeapon(); }
     void Start() override;
     void Update() override;
-    void OnDisable() override { HideSniperScope(); }
+    void OnDisable() override;
 
     bool Shoot() const;
     bool Reload();
@@ -81,12 +81,14 @@ private:
     void PlaySound(const SoundPtr& sound);
     static void ShowAmmo(const WeaponInfo& weapon);
 
+    std::optional<CastHit> CastShot(Vec3 direction, float reach) const;
     void BulletHits(const WeaponInfo& weapon);
     void ShowImpact(const CastHit& hit);
     void FireTaserWire(const WeaponInfo& weapon, Vec3 direction, const std::optional<CastHit>& hit);
     void LaunchGrenade(const std::optional<CastHit>& hit);
     CastHit CheckCover(const CastHit& hit) const;
 
+    void ResetSights();
     void Recoiling(float recoil);
     Routine ShrinkCrosshair();
     Routine FadeHitMarker();
@@ -95,9 +97,12 @@ private:
     void LetGoOfGrenade(const WeaponInfo* weapon);
     Routine ThrowGrenade(float force);
 
+    bool CanReload(const WeaponInfo& weapon) const;
     void StartReload(WeaponInfo& weapon);
+    Routine AwaitReloadAnimation();
     Routine ReloadWeapon(WeaponInfo* weapon);
     Routine ReloadShotgun(WeaponInfo* weapon);
+    static void LoadShell(WeaponInfo& weapon);
     void EndShellLoading(WeaponInfo& weapon, bool full);
     void InterruptShellLoading(WeaponInfo& weapon);
     void FinishWithPump(WeaponInfo& weapon);

@@ -48,6 +48,7 @@ private:
     void OnDisable() override;
     void StepUpdate() override;
 
+    void CancelActions();
     void AnimStateChange();
     void Enter(Motion newMotion);
     void ClassifyMotion();

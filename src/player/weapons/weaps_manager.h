@@ -50,6 +50,7 @@ public:
     // The weapon in hand
     /// Null for bare hands.
     WeaponInfo* CurrentWeapon() const { return currentWeapon; }
+    int CurrentIndex() const { return currentWeapon ? currentWeapon->weapIndex : WeaponIndex::bareHands; }
     /// With animations on foot and at once in a vehicle; the server is told.
     void SelectWeapon(int id);
     void SelectWeapon(int id, bool fast, bool mpSync);
@@ -86,12 +87,13 @@ private:
 
     void SetSkin(int skin);
     Routine HideWeapon(int show, bool mpSync);
-    void ForceHideWeapon(int show, bool fast, bool mpSync);
+    /// Puts this weapon in place of the one in hand, at once.
+    void SwapFor(int id, bool fast, bool mpSync);
+    void ForceHideWeapon();
     void TakeOut(WeaponInfo& weapon, bool fast);
     void ShowBareHands();
 
     void LayOutStrip();
-    void SetControlsShown(bool shown);
 
     void Spend(SpecialItem item);
     VehicleInfo* DrivenVehicle() const;

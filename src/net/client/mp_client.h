@@ -125,6 +125,8 @@ public:
 
     void OnVehicleStreamedIn(int vehicleId);
     void OnVehicleStreamedOut(int vehicleId);
+    /// Moves the map dots of those inside to their seats.
+    void PlaceOccupantsOnMap(const MPVehicleInfo& slot) const;
     /// These only tell the server: the seats change with its echo.
     void OnPlayerEnterVehicle(const VehicleInfo& vehicle, int seat);
     void OnPlayerExitVehicle(const VehicleInfo& vehicle);

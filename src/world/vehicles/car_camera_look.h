@@ -44,8 +44,8 @@ private:
     void ChooseDirection();
     void TurnByHand(Vec2 drag);
     void LookAlong(Vec3 direction);
-    void KeepClearOfWalls(const Pose& pivot);
-    void PlaceCamera(const Pose& pivot);
+    void KeepClearOfWalls();
+    void PlaceCamera();
 
     Ref<VehicleInfo> vehicle;
     /// The control set of that vehicle.
@@ -66,7 +66,7 @@ private:
     /// The look-back button is being held.
     bool rotDirLocked = false;
     /// Which way the look-back button turns the view of a standing vehicle next: 1 is along its nose.
-    float rotDir = 1;
+    float rotDir = -1;
     bool justEnabled = false;
 };
 

@@ -85,7 +85,7 @@ private:
     void TurnFrontWheels(float steering);
     void SteerHelper();
     void ApplyDrive();
-    bool ApplyPedals();
+    void ApplyPedals();
     void ApplyHandbrake(float steering) const;
     void CapSpeed() const;
     void AddDownForce() const;
@@ -93,8 +93,9 @@ private:
     void TractionControl();
     void UpdateLights() const;
 
+    float SlipLimit() const;
     bool IsDriven(int wheel) const;
-    void SetMotorTorque(float torque) const;
+    void DriveWheels(float torque) const;
     void SetBrakeTorque(float torque) const;
 
     float accelInput = 0;

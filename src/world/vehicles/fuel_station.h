@@ -31,6 +31,7 @@ private:
     void OnDialogConfirm();
     void OnDialogCancel();
 
+    void Serve();
     void Refuel(float seconds);
     void ReportArrival();
     void RefuelingPayment();

@@ -8,7 +8,7 @@ namespace corvadine {
 
 class VehicleInfo;
 
-/// A garage's trigger. In single-player it stores the first three cars that are parked in it, for the next time that
+/// A garage's trigger. It stores the first three cars that are parked in it, for the next time that
 /// the city loads.
 class GarageSaveSpace final : public Component {
 public:
@@ -26,7 +26,6 @@ private:
     };
 
     void Validate(Wiring& wiring) const override { wiring.Require(trigger, "trigger"); }
-    void Start() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
 

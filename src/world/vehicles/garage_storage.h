@@ -6,8 +6,12 @@
 
 namespace corvadine {
 
+class VehicleInfo;
+
 /// What a garage remembers of a car between runs.
 struct StoredVehicle {
+    static StoredVehicle Of(const VehicleInfo& vehicle);
+
     int modelId = 0;
     Vec3 position;
     float yaw = 0;

@@ -30,9 +30,11 @@ public:
 
 private:
     void Validate(Wiring& wiring) const override;
+    void LateUpdate() override;
 
     /// The store that is sent OnBuyPressed.
     Ref<Object> waiter;
+    Vec3 goods;
     /// Seconds for which the confirmation still shows.
     float confirmation = 0;
 };

@@ -39,10 +39,9 @@ protected:
 
     /// Stops a player's vehicle that has dropped through the world. Starting the engine again undoes it.
     void GuardAgainstFalling() const;
-    /// The lights and the obstacle of a vehicle that sets off.
-    void SetOff() const;
-    /// Those of one that is left standing.
-    void Park(bool enableCarving) const;
+    /// What starting and stopping the engine does to any vehicle: its lights, its driver and its obstacle.
+    void SetOff();
+    void Park(bool enableCarving);
 
     float revs = 0;
 };

@@ -57,6 +57,8 @@ public:
 
     /// The driver's comes first. Even seats are on the left and odd ones on the right.
     std::vector<Ref<Object>> seats;
+    /// Sits at the wheel while the engine runs.
+    Ref<Object> driverFigure;
     Ref<Collider> enterTrigger;
     /// The close-fitting body, worn with `carPhysicMaterial` while a player drives; otherwise the boxes serve.
     Ref<Collider> vehCollider;
@@ -151,12 +153,12 @@ private:
     void Paint(Color color);
     void SwitchLightPair(LightPair pair, bool on);
     void WearDrivingCollider(bool driven);
+    void MoveFollowCollider() const;
     void TurnParkedWheels();
 
     float currentFuel = 0;
     bool locked = false;
     bool lightsOn = false;
-    bool painted = false;
     Ref<CharacterInfo> currentDriver;
     Ref<RigidBody> colliderFCBody;
     /// When the colliders last changed, which makes contacts that are no crashes.

@@ -8,6 +8,7 @@
 namespace corvadine {
 
 class GarageSaveSpace;
+struct StoredVehicle;
 
 /// Owns every vehicle of the single-player city. It shows those near the player, pools those that he has left behind,
 /// and gives the wanted rules their view of the police cars. Its children tagged "Car" are the city's parked vehicles.
@@ -86,7 +87,7 @@ private:
 
     void AdoptParkedVehicles();
     void FillPool();
-    void LoadGarages();
+    VehicleInfo* SpawnSaved(const StoredVehicle& stored);
     VehicleInfo* TakeCached(int model);
     VehicleInfo* TakeTrashed(int model);
 

@@ -1,0 +1,240 @@
+#include "world/vehicles/vehicle_streamer.h"
+
+#include <limits>
+
+#include "core/profile/player_data.h"
+#include "core/singleplayer.h"
+#include "core/tags.h"
+#include "platform/base/lists.h"
+#include "platform/math/random.h"
+#include "player/player_position.h"
+#include "world/traffic/car_ai.h"
+#include "world/vehicles/car_audio.h"
+#include "world/vehicles/garage_save_space.h"
+#include "world/vehicles/garage_storage.h"
+
+namespace corvadine {
+namespace {
+
+using VehicleType = VehicleInfo::VehicleType;
+
+constexpr Vec3 outOfTheWay{1000, 500, 100};
+/// A vehicle's own component runs within this share of the squared stream distance.
+constexpr float scriptDistanceShare = 1.f / 3;
+
+/// Draws above a full tank make a full tank the likeliest.
+constexpr float leastFuel = 30;
+constexpr float mostFuel = 120;
+constexpr float mostFuelAfterReset = 130;
+
+bool Suits(const VehicleInfo& vehicle, int model) {
+    if (model > VehicleStreamer::fbiCar) return vehicle.modelId == model;
+    if (model == VehicleStreamer::anyCar) return vehicle.vehicleType <= VehicleType::PoliceCar;
+    return vehicle.vehicleType == static_cast<VehicleType>(model);
+}
+
+/// Takes the first match out of a pool, going round from `start`.
+VehicleInfo* TakeFirst(std::vector<Ref<VehicleInfo>>& pool, int start, const auto& matches) {
+    for (int i = 0; i < Count(pool); ++i) {
+        const int index = (start + i) % Count(pool);
+        if (VehicleInfo* vehicle = pool[index]; matches(*vehicle)) {
+            RemoveAt(pool, index);
+            return vehicle;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+VehicleInfo* VehicleStreamer::SpawnVehicle(int model, Vec3 position, float angle, bool _static, bool instantSpawn,
+                                           bool cache) {
+    VehicleInfo* vehicle = cache ? TakeCached(model) : TakeTrashed(model);
+    if (!vehicle) {
+        const VehicleTemplate* prefab = FindVehicleTemplate(allCarPrefabs, model);
+        if (!prefab) return nullptr;
+        vehicle = &prefab->Make();
+    }
+
+    spawnedVehicles.push_back({vehicle, instantSpawn, _static, cache, position, {0, angle, 0}});
+    vehicle->transform().SetPose(position, Quat::Yaw(angle));
+    vehicle->SetFuel(Random().Range(leastFuel, mostFuel));
+    vehicle->object().SetActive(instantSpawn);
+    return vehicle;
+}
+
+void VehicleStreamer::CacheVehicle(const VehicleInfo* vehicle) {
+    for (VehicleData& entry : spawnedVehicles) {
+        if (entry.vehicleInfo != vehicle) continue;
+        entry._static = false;
+        entry.cache = entry.visible = true;
+    }
+}
+
+// The entries stay `visible`, so that their turn streams them out in the usual way.
+void VehicleStreamer::ForceUnstream(const std::vector<int>& vehicles) {
+    for (int index : vehicles) {
+        Object& vehicle = spawnedVehicles.at(index).vehicleInfo->object();
+        vehicle.SetActive(false);
+        vehicle.transform().SetPosition(outOfTheWay);
+    }
+}
+
+void VehicleStreamer::ResumeVehicleStreaming() {
+    object().SetActive(true);
+    streamDistance = Square(defaultStreamDistance);
+}
+
+void VehicleStreamer::UnstreamAllVehicles() {
+    Stream(0, Count(spawnedVehicles));
+}
+
+float VehicleStreamer::IsInRestrictedArea(Vec3 position) const {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (Vec3 point : vehiclesRestrictedAreas) nearest = std::min(nearest, SqrDistance(point, position));
+    return nearest;
+}
+
+void VehicleStreamer::Validate(Wiring& wiring) const {
+    wiring.RequireAtLeast(civilianCarPrefabs, 1, "civilianCarPrefabs");
+    wiring.RequireAtLeast(policeCarPrefabs, 1, "policeCarPrefabs");
+    wiring.Require(swatCarPrefab, "swatCarPrefab");
+    wiring.Require(fbiCarPrefab, "fbiCarPrefab");
+    wiring.RequireAtLeast(allCarPrefabs, 1, "allCarPrefabs");
+}
+
+void VehicleStreamer::Start() {
+    streamDistance = Square(defaultStreamDistance);
+    streamPerFrame = PlayerData::Instance()->GetBoolSetting(PlayerData::HighGraphics) ? 3 : 1;
+    AdoptParkedVehicles();
+    FillPool();
+    for (const StoredVehicle& stored : ReadGarages()) SpawnSaved(stored);
+    object().SetActive(false);
+    ++Singleplayer::Instance()->readyToSetupPlayer;
+}
+
+// The window moves on by one entry, however wide it is.
+void VehicleStreamer::StepUpdate() {
+    if (streamDistance == 0) return UnstreamAllVehicles();
+    if (streamIndex >= Count(spawnedVehicles)) streamIndex = 0;
+    Stream(streamIndex++, streamPerFrame);
+}
+
+void VehicleStreamer::AdoptParkedVehicles() {
+    for (Object* child : object().Children()) {
+        if (!child->HasTag(Tag::Car)) continue;
+        VehicleInfo& vehicle = *child->Get<VehicleInfo>();
+        spawnedVehicles.push_back({.vehicleInfo = vehicle,
+                                   ._static = true,
+                                   .originalSpawn = child->position(),
+                                   .originalRot = child->transform().EulerAngles()});
+        vehicle.SetFuel(Random().Range(leastFuel, mostFuel));
+        child->SetActive(false);
+        child->SetParent(nullptr);
+    }
+}
+
+void VehicleStreamer::FillPool() {
+    const auto fill = [this](const std::vector<VehicleTemplate>& prefabs, int count, int first) {
+        for (int i = 0; i < count; ++i) cachedVehicles.emplace_back(prefabs[(first + i) % Count(prefabs)].Make());
+    };
+    fill(policeCarPrefabs, maxPoliceCache, 0);
+    fill({swatCarPrefab}, maxSwatCache, 0);
+    fill({fbiCarPrefab}, maxFBICache, 0);
+    fill(civilianCarPrefabs, maxCivCache, Random().Range(0, Count(civilianCarPrefabs)));
+}
+
+VehicleInfo* VehicleStreamer::SpawnSaved(const StoredVehicle& stored) {
+    VehicleInfo* vehicle = SpawnVehicle(stored.modelId, stored.position, stored.yaw, false, false, false);
+    if (!vehicle) return nullptr;
+    vehicle->SetColor(stored.color);
+    vehicle->SetFuel(stored.fuel);
+    vehicle->savedInGarage = true;
+    return vehicle;
+}
+
+VehicleInfo* VehicleStreamer::TakeCached(int model) {
+    const int start = model <= policeCar ? Random().Range(0, Count(cachedVehicles) - 1) : 0;
+    return TakeFirst(cachedVehicles, std::max(start, 0),
+                     [model](const VehicleInfo& vehicle) { return Suits(vehicle, model); });
+}
+
+VehicleInfo* VehicleStreamer::TakeTrashed(int model) {
+    return TakeFirst(trashedVehicles, 0, [model](const VehicleInfo& vehicle) { return vehicle.modelId == model; });
+}
+
+// Examining an entry may append others, so entries are named by index and none is removed until all are examined.
+void VehicleStreamer::Stream(int first, int count) {
+    std::vector<int> leaving;
+    const int end = std::min(first + count, Count(spawnedVehicles));
+    for (int index = first; index < end; ++index) {
+        if (Examine(index)) leaving.push_back(index);
+        if (streamDistance == 0 && spawnedVehicles[index]._static) ResetStatic(index);
+    }
+
+    int removed = 0;
+    for (int index : leaving) {
+        const VehicleData& entry = spawnedVehicles[index - removed];
+        (entry.cache ? cachedVehicles : trashedVehicles).push_back(entry.vehicleInfo);
+        RemoveAt(spawnedVehicles, index - removed++);
+    }
+}
+
+bool VehicleStreamer::Examine(int index) {
+    VehicleInfo& vehicle = *spawnedVehicles[index].vehicleInfo;
+    const bool visible = spawnedVehicles[index].visible;
+    const float sqrDistance = SqrDistance(PlayerPosition::Instance()->position(), vehicle.position());
+    const float scriptStreamDistance = Square(defaultStreamDistance) * scriptDistanceShare;
+
+    if (visible && sqrDistance >= streamDistance) return StreamOut(index);
+    if (!visible && sqrDistance < streamDistance) {
+        spawnedVehicles[index].visible = true;
+        vehicle.object().SetActive(true);
+    } else if (sqrDistance < scriptStreamDistance) {
+        vehicle.SetEnabled(true);
+    } else if (!vehicle.trafficVehicle) {
+        vehicle.SetEnabled(false);
+        vehicle.carAudio->ForceStop();
+    }
+    return false;
+}
+
+bool VehicleStreamer::StreamOut(int index) {
+    spawnedVehicles[index].visible = false;
+    const VehicleData entry = spawnedVehicles[index];
+    VehicleInfo& vehicle = *entry.vehicleInfo;
+    vehicle.object().SetActive(false);
+    vehicle.OnVehicleUnstreamed(entry._static);
+    if (entry._static) return false;
+    if (!entry.cache) return !vehicle.savedInGarage;
+
+    vehicle.LeaveTraffic();
+    if (vehicle.carAI) vehicle.carAI->SetEnabled(false);
+    CheckIfSavedInGarage(vehicle);
+    return true;
+}
+
+void VehicleStreamer::ResetStatic(int index) {
+    const VehicleData entry = spawnedVehicles[index];
+    VehicleInfo& vehicle = *entry.vehicleInfo;
+    CheckIfSavedInGarage(vehicle);
+    vehicle.transform().SetPose(entry.originalSpawn, Quat::Euler(entry.originalRot));
+    vehicle.SetFuel(Random().Range(leastFuel, mostFuelAfterReset));
+}
+
+// The vehicle's body is needed elsewhere, so a copy keeps its place in the garage.
+void VehicleStreamer::CheckIfSavedInGarage(VehicleInfo& vehicle) {
+    if (!std::exchange(vehicle.savedInGarage, false)) return;
+    VehicleInfo* copy = SpawnSaved(StoredVehicle::Of(vehicle));
+    if (!copy) return;
+    for (GarageSaveSpace* garage : garages) garage->ReplaceVehicle(vehicle, *copy);
+}
+
+void VehicleStreamer::SwitchNightLights(bool on) const {
+    for (const VehicleData& entry : spawnedVehicles) {
+        if (entry.visible && entry.vehicleInfo->EngineStarted())
+            on ? entry.vehicleInfo->ShowNightLights() : entry.vehicleInfo->HideNightLights();
+    }
+}
+
+}  // namespace corvadine

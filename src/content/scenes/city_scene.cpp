@@ -2,6 +2,7 @@
 
 #include "content/plan/places.h"
 #include "content/player/player.h"
+#include "content/weapons/combat.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "core/multiplayer.h"
@@ -64,6 +65,7 @@ void BuildCityScene() {
     // The world
 
     // The player's controls and weapons
+    BuildWeapons(city);
 
     // Vehicles
 

@@ -81,6 +81,10 @@ ParticleSystem& AddMuzzleFlash(Object& weapon, int weaponIndex, float scale) {
     return flash;
 }
 
+ParticleSystem& AddSparks(Object& parent) {
+    return AddPuff(parent, GlowMaterial(), sparks);
+}
+
 std::vector<ImpactEffects> BulletImpacts() {
     const Template metal = Impact(MetalImpactSound(), {{GlowMaterial(), sparks}, {StarMaterial(), glint}});
     return {

@@ -17,9 +17,6 @@ void PrepareWorld();
 /// Adds to the city scene its streamers, the sky, the sea and what is seen of the town from afar.
 void BuildWorld(const CityScene& city);
 
-/// Adds to the main menu's scene a view of the town at dusk, with a camera of depth 0.
-void BuildMenuBackdrop();
-
 /// All that stops a walker or a car, apart from the sites, the garages, the pumps and things as thin as a post:
 /// buildings, hedges, containers, the pond. Any thread may call it.
 const std::vector<plan::Volume>& CityObstacles();

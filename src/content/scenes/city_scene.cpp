@@ -2,6 +2,7 @@
 
 #include "content/plan/places.h"
 #include "content/player/player.h"
+#include "content/screens/controls/controls.h"
 #include "content/weapons/combat.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
@@ -66,6 +67,8 @@ void BuildCityScene() {
 
     // The player's controls and weapons
     BuildWeapons(city);
+    BuildControls(city);
+    BuildSights(city);
 
     // Vehicles
 

@@ -2,15 +2,19 @@
 
 #include "content/scenes/city_scene.h"
 #include "content/scenes/collision_rules.h"
+#include "content/screens/menu/app_scenes.h"
 #include "core/scene_names.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scenes.h"
 
 namespace corvadine::content {
 
-void RegisterScenes([[maybe_unused]] const Settings& settings) {
+void RegisterScenes(const Settings& settings) {
     Physics::Current().SetCollisionMatrix(CollisionRules());
 
+    Scenes::Register(SceneName::Logo, BuildLogoScene);
+    Scenes::Register(SceneName::GameController, [settings] { BuildControllerScene(settings); });
+    Scenes::Register(SceneName::MainMenu, BuildMainMenuScene);
     Scenes::RegisterPrepared(SceneName::CityMainScene, PrepareCityScene);
 
     Scenes::Register(SceneName::SingleplayerOnly, BuildSingleplayerScene);

@@ -72,7 +72,7 @@ void DesktopFingers::OnKey(Key key, bool down) {
 void DesktopFingers::ClickMouse(bool down) {
     if (!down) return Ui::Dispatcher().Lift(mouseFinger);
     const Widget* widget = Ui::WidgetAt(mousePosition);
-    if (mouseFreed && widget && widget->object().Get<MouseLookBinding>()) mouseFreed = false;
+    if (!widget || widget->object().Get<MouseLookBinding>()) mouseFreed = false;
     Ui::Dispatcher().Press(mouseFinger, mousePosition);
 }
 

@@ -1,0 +1,19 @@
+#include "content/kit/captions.h"
+
+namespace corvadine::content {
+
+CaptionedSlider AddCaptionedSlider(Under parent, std::string name, const Place& place, int minValue, int maxValue) {
+    Slider& slider = AddSlider(parent, std::move(name), place, minValue, maxValue);
+    return {slider, AddLabel(slider, "Caption", Place::TopBand(-22, 22), "",
+                             {.size = theme::buttonSize, .align = Align::Left})};
+}
+
+void AddKeyCap(Image& face, std::string key) {
+    const TextFormat format{.size = 8.5f, .wrap = false, .shrink = false};
+    const float width = std::max(LayOutText(key, format, {}).extent.x + 7, 12.f);
+    const Place place = Place::Around(Align::Bottom, {0, 1}, {width, 12});
+    Image& cap = AsTrimming(AddImage(face, "KeyCap", place, theme::BarShape(), theme::text));
+    AsTrimming(AddLabel(cap, "Key", Place::Filling(), std::move(key), format, theme::panel.WithAlpha(1)));
+}
+
+}  // namespace corvadine::content

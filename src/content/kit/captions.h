@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/kit/widgets.h"
+
+namespace corvadine::content {
+
+struct CaptionedSlider {
+    Slider& slider;
+    /// A child of the slider, just above it.
+    Label& caption;
+};
+
+CaptionedSlider AddCaptionedSlider(Under parent, std::string name, const Place& place, int minValue, int maxValue);
+
+/// Hangs the name of a control's key on its lower edge. It vanishes with the control's face.
+void AddKeyCap(Image& face, std::string key);
+
+}  // namespace corvadine::content

@@ -81,6 +81,9 @@ public:
     void ClearControlledCops();
 
 private:
+    /// For this long after a sighting the police know where the robber is; they look for him as often.
+    static constexpr float sightingSeconds = 2;
+
     void Validate(Wiring& wiring) const override;
 
     void UpdateDrugs();

@@ -64,7 +64,7 @@ void ResumeTraffic() {
 
 void ReleaseIdleCars() {
     for (const int index : IdlePatrolCars()) {
-        TrafficManager::Instance()->ReleasePoliceCar(*VehicleStreamer::Instance()->spawnedVehicles[index].vehicleInfo);
+        VehicleStreamer::Instance()->spawnedVehicles[index].vehicleInfo->LeaveTraffic();
     }
 }
 

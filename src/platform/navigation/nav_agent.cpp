@@ -44,6 +44,10 @@ bool NavAgent::Warp(Vec3 point) {
     return true;
 }
 
+void NavAgent::Push(Vec3 offset) {
+    walker->Move(offset);
+}
+
 bool NavAgent::SetDestination(Vec3 point) {
     return walker->SetGoal(point);
 }

@@ -44,6 +44,8 @@ public:
     /// Moves it to the mesh near the point and forgets its destination. False if there is no mesh there.
     bool Warp(Vec3 point);
 
+    /// Shoves it along the mesh, and it keeps its destination.
+    void Push(Vec3 offset);
     /// Finds the path at once; to a place that it cannot reach, as far as it goes. False if there is no mesh there.
     bool SetDestination(Vec3 point);
     /// Metres along the path; 0 without one.

@@ -87,9 +87,11 @@ private:
 
     AICharacterController& CreateActor(const Template& model);
     AICharacterController& TakeActor(const std::function<bool(const CharacterInfo&)>& fits, const Template& model);
+    void List(AICharacterController& actor, bool _static);
+    void BringOut(AICharacterController& actor, Pose pose, bool _static);
     AICharacterController* Arm(AICharacterController& actor, Pose pose, CharacterInfo* target, int weapon,
                                bool _static);
-    void ReturnToPool(AICharacterController& actor);
+    void StreamOut(AICharacterController& actor);
     int AlertPedsThat(const std::function<bool(const Object&)>& notice, Object* threat);
 
     // actors_manager_streaming.cpp
@@ -97,6 +99,7 @@ private:
     void UnstreamActors(float sqrRange);
     void StreamStaticActors();
     std::optional<Pose> FindSpawn();
+    std::optional<Vec3> SpawnPointNear(Vec3 candidate) const;
     bool IsCrowded(Vec3 point) const;
     bool SpawnPed(Pose pose);
     AICharacterController* ChoosePed();

@@ -67,6 +67,7 @@ public:
     /// What Protect guards: `distance` metres round `area`. With `aim` it keeps its weapon up there, and with `towards`
     /// it faces that point on arriving.
     void SetProtectedArea(Vec3 area, float distance, bool aim, std::optional<Vec3> towards = {});
+    void ClearProtectedArea();
     void AlwaysAim(bool aim) { alwaysAim = aim; }
     void SetTargetToFollow(Object* leader) { targetToFollow = leader; }
     /// What FallBack goes to: a point behind the leader.
@@ -80,10 +81,16 @@ public:
     bool UnstreamInVehicle();
 
 private:
+    /// On the squared scale of `VehicleInfo::GetSpeed`: a vehicle that is hard to hit.
+    static constexpr float fastVehicleSpeed = 100;
+
     void Validate(Wiring& wiring) const override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+
+    bool BoardWithin(float distance);
+    void TurnOnAttacker(Object& enemy);
 
     // ai_aggressive_objectives.cpp
     void Decide();
@@ -91,6 +98,7 @@ private:
     bool PursueObjective();
     void TakeFirstObjective();
     void SearchAndDestroy();
+    void SetRange(float sight, float engagement);
     bool Protect();
     bool Follow();
     bool FallBack();
@@ -108,11 +116,13 @@ private:
     void LookForTarget();
     void Fight();
     void Approach();
+    void HoldPost();
     void Chase();
     bool ShouldReturnToVehicle() const;
     bool IsFiringBurst() const;
     /// Metres to the target when the sight ray reaches it.
     std::optional<float> SightTarget() const;
+    float TargetSpeed() const;
     Vec3 TargetPosition() const;
     void ShootTarget(float distance);
     int BurstLength() const;
@@ -127,7 +137,10 @@ private:
     Routine LookTowards(Vec3 towards);
     bool IsIdle() const;
     void Stand();
+    void StandAndAim();
     void Jog();
+    void JogTo(Vec3 destination);
+    void LowerWeapon();
 
     /// May hold an enemy twice.
     std::vector<Ref<Object>> targets;

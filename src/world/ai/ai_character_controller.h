@@ -86,13 +86,15 @@ private:
 
     void EnableAI(AITypes ai);
     void StartRunning();
-    Routine CalmDownAfter(float time);
+    Routine StayInteligent(float time);
 
+    // ai_character_controller_movement.cpp
     void StandStill();
+    void FollowAgent();
     bool OpensDoors() const;
     void CrossLink(const LinkCrossing& link);
     bool WaitForDoor(const LinkCrossing& link);
-    void MoveBody(Vec3 position);
+    void LeaveLink();
     void SetCollisionsDisabled(bool disabled);
 
     AITypes activeAI = AITypes::Pedestrian;

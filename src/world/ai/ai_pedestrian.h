@@ -51,6 +51,7 @@ private:
     int thoughtsWithoutProgress = 0;
     float lastDistance = 0;
     bool reroute = false;
+    RoutineHandle wakeUp;
 };
 
 }  // namespace corvadine

@@ -7,6 +7,8 @@ namespace corvadine::NavArea {
 
 inline constexpr int Walkable = 0;
 inline constexpr int CiviliansSpawn = 3;  ///< Pavements.
+/// The parking strips, which a driver keeps out of as long as the lanes will do.
+inline constexpr int Roadside = 4;
 inline constexpr int Road = 5;
 /// Interiors, doorways, and ground too narrow for a car.
 inline constexpr int OnFootOnly = 7;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/physics/friction_curve.h"
 #include "platform/scene/component.h"
 
 namespace corvadine {
@@ -61,24 +62,32 @@ public:
     void OnVehicleUnstreamed(bool _static);
 
 private:
+    /// How a car steers and grips.
+    struct Handling {
+        float maxSteerAngle = 0;
+        /// For each wheel, forwards and sideways.
+        std::array<std::array<FrictionCurve, 2>, 4> friction;
+    };
+
     void Validate(Wiring& wiring) const override;
-    void OnCreate() override;
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
 
     void TakeTheWheel();
     void AIDefaultDriveSettings();
+    void SetHandling(const Handling& handling);
     void DisableDrivers();
     void ReactToWantedPlayer();
 
     Routine BeginChase();
     Routine UpdateOffDutyCop();
     Routine ShortSirenSignal();
-    Routine FindFleeTarget(Ref<Object> threat);
-    Routine RequestRoute(Vec3 start, Vec3 end);
+    Routine FindFleeTarget(Pose threat);
 
     bool started = false;
+    /// The car's own, while it has the AI's.
+    std::optional<Handling> ownHandling;
     /// Km/h that the car is given when the hub next takes the wheel.
     float startSpeed = 0;
     /// A chase that was ordered while the car was inactive.

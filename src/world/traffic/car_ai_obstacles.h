@@ -21,6 +21,9 @@ public:
     bool IsVehicle() const { return m_VehicleInfo; }
 
 private:
+    void OnDisable() override { Clear(); }
+    void Clear();
+
     bool m_HitDetect = false;
     float m_HitDistance = 0;
     Ref<Object> m_Obstacle;

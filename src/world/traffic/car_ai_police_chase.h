@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "world/traffic/car_path_driver.h"
@@ -27,6 +26,9 @@ public:
     /// The officers who got out of this car and will come back to it, including those who have.
     std::vector<Ref<AICharacterController>> cops;
 
+    /// The crew that it has unless a job asks for another.
+    int defCopsToSpawn = 2;
+
     // Jobs set these for one trip.
     int copsToSpawn = 2;
     /// Above 0, new officers guard this many metres round the place where they get out.
@@ -48,7 +50,6 @@ public:
 
 private:
     void Validate(Wiring& wiring) const override;
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void StepUpdate() override;
@@ -56,13 +57,14 @@ private:
     bool ReTarget();
     float StoppingRadius(float targetDistance) const;
     void Chase(float targetDistance);
-    std::optional<Vec3> PointToSteerAt();
     void StandAtTarget();
     void UpdateSiren();
     void Park();
 
-    void LetCrewOut(bool definitive);
-    void LetFreshCopsOut(bool definitive);
+    // car_ai_police_chase_crew.cpp
+    void LetCrewOut();
+    void LetFreshCopsOut();
+    void ForgetCops();
     AICharacterController* SpawnFreshCop(int number, Vec3 position, Vec3 rotation) const;
     void ResumeWhenAllAreIn();
     void ReleaseFBIIntervention() const;
@@ -72,14 +74,8 @@ private:
     Ref<CharacterInfo> targetCharacter;
     Ref<VehicleInfo> targetVehicle;
 
-    /// The path finder still holds the way to the last target for up to two seconds after a new one is set.
-    bool firstPath = false;
-    bool waitingFirstPath = false;
-    std::optional<Vec3> firstCheckpoint;
-
     float stopTime = 0;
     int copsInVehicle = 0;
-    int defCopsToSpawn = 0;
     float yelpTime = 0;
     float lastYelp = 0;
 };

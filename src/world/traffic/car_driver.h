@@ -37,8 +37,8 @@ protected:
     /// A speed in the car's own unit on the scale of CurrentSpeed().
     float Scaled(float speed) const;
     float SteerTowards(Vec3 point) const;
-    void Move(const Controls& controls) const;
-    void ApplyBrake() const;
+    /// Works the controls and the brake.
+    void Apply(const Controls& controls) const;
 
     /// Drag on top of the car's own. It carries over from step to step.
     float brake = 0;

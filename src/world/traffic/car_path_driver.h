@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "world/traffic/car_driver.h"
 
 namespace corvadine {
@@ -9,11 +7,15 @@ namespace corvadine {
 /// A driver that follows the path finder: it slows for sharp corners, swerves round obstacles and backs out of trouble.
 class CarPathDriver : public CarDriver {
 protected:
+    /// Drag that it adds within this many times the squared stop distance of a place where it will stop.
+    static constexpr float approachBrake = 0.3f;
+    static constexpr float approachRange = 5;
+
     void OnEnable() override;
     void OnDisable() override;
 
-    /// One step towards a point of the path. It sets `brake`, to `overspeedBrake` when the car is too fast.
-    Controls DriveTowards(std::optional<Vec3> point, float overspeedBrake);
+    /// One step along the path to a place. It sets `brake`, to `overspeedBrake` when the car is too fast.
+    Controls DriveTowards(Vec3 destination, float overspeedBrake);
     /// Whether something is so near ahead that the path is bent around it.
     bool IsBlocked() const;
 

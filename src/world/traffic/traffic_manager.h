@@ -50,8 +50,6 @@ public:
     /// Sends a car that is not part of the traffic after a person or to a point. Null when none could be placed.
     VehicleInfo* RequestSwatCar(Object* target);
     VehicleInfo* RequestFBICar(Object* target);
-    /// Stops counting a police car as traffic, which frees its place for a new one.
-    void ReleasePoliceCar(VehicleInfo& vehicle);
     /// A free piece of road just inside the range at which vehicles show, by preference ahead of the player.
     std::optional<RoadSpawn> FindSpawn();
 
@@ -69,6 +67,8 @@ private:
     int NextCarModel() const;
     VehicleInfo* RequestPoliceUnit(int model, Object* target);
     std::vector<RoadSpawn> FindCandidates(Vec3 player);
+
+    // traffic_manager_routes.cpp
     Routine SearchRoute(Ref<CarAI> waiting, Vec3 start, Vec3 end);
 
     float spawnCooldown = 0;

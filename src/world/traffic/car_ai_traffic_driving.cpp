@@ -1,0 +1,135 @@
+#include "world/traffic/car_ai_traffic_driving.h"
+
+#include "platform/math/random.h"
+#include "platform/scene/time.h"
+#include "world/traffic/car_ai.h"
+#include "world/traffic/car_ai_obstacles.h"
+#include "world/traffic/road_checkpoint.h"
+
+namespace corvadine {
+namespace {
+
+// In the car's unit of speed. Behind an obstacle it drives as fast as that is far in metres.
+constexpr float crawlSpeed = 2;
+constexpr float creepSpeed = 10;
+constexpr float fastestBehindObstacle = 30;
+constexpr float obstacleStopDistance = 5;
+
+constexpr float crossingCheckInterval = 0.2f;
+constexpr float sqrHandbrakeDistance = 20;
+
+// Drag.
+constexpr float brakePerStep = 0.01f;
+constexpr float hardestBrake = 0.6f;
+constexpr float handbrakeDrag = 0.2f;
+
+/// On the scale of CurrentSpeed().
+constexpr float standingSpeed = 1;
+constexpr float patienceSeconds = 40;
+
+}  // namespace
+
+CarAITrafficDriving::CarAITrafficDriving() {
+    aggressiveness = 0.5f;
+    maxSpeed = 40;
+}
+
+void CarAITrafficDriving::OnDisable() {
+    target = {};
+    keepsSpeed.reset();
+    stuckTime = 0;
+    pauseDriving = 0;
+    CarDriver::OnDisable();
+}
+
+RoadCheckpoint* CarAITrafficDriving::FindNextTarget(const RoadCheckpoint* previous, const RoadCheckpoint* excluded) {
+    if (!previous) return nullptr;
+    std::vector<RoadCheckpoint*> ways{previous->forwardNeighbor, previous->leftNeighbor, previous->rightNeighbor};
+    std::erase_if(ways, [&](const RoadCheckpoint* way) { return !way || way == excluded || way->privateRoad; });
+    return ways.empty() ? nullptr : Random().Pick(ways);
+}
+
+void CarAITrafficDriving::SetTarget(RoadCheckpoint* checkpoint) {
+    lastTarget = std::exchange(target[0], checkpoint);
+    target[1] = target[2] ? target[2].get() : FindNextTarget(target[0]);
+    target[2] = target[3] ? target[3].get() : FindNextTarget(target[1]);
+    target[3] = FindNextTarget(target[2]);
+    if (!target[0] || !target[3] || target[3]->intersection != target[0]->intersection) return;
+
+    // A fourth checkpoint of one crossing would be a U-turn.
+    target[3] = FindNextTarget(target[2], target[3]);
+    if (target[3]) return;
+    target[2] = FindNextTarget(target[1], target[2]);
+    target[3] = FindNextTarget(target[2]);
+}
+
+bool CarAITrafficDriving::PassesWithoutSlowing() const {
+    if (std::ranges::count(target, nullptr) > 0) return false;
+    const RoadIntersection* crossing = target[0]->intersection;
+    const auto further = std::count_if(target.begin() + 1, target.end(),
+                                       [&](const RoadCheckpoint* next) { return next->intersection == crossing; });
+    if (crossing->priorityType == RoadIntersection::PriorityRuleTypes::FirstArrived) return further == 1;
+    return further == 0 || (further == 2 && target[1]->transform().Forward() != target[2]->transform().Forward());
+}
+
+void CarAITrafficDriving::StepUpdate() {
+    if (!target[0]) return;
+    carAI->aiObstacles->SearchObstacles(vigilance);
+    const float targetDistance = SqrDistance(position(), target[0]->position());
+    const Pace pace = PaceAtTheCrossing(targetDistance, PaceOnTheRoad());
+    Drive(pace);
+
+    stuckTime = CurrentSpeed() <= standingSpeed ? stuckTime + Time::step : 0;
+    if (stuckTime > patienceSeconds) return carAI->MakeRunFromPlayer(&object());
+
+    const float reach = Square(target[0]->checkpointSize) * 2 * aggressiveness;
+    if (targetDistance < reach && pace.desiredSpeed > Scaled(crawlSpeed)) SetTarget(target[1]);
+}
+
+CarAITrafficDriving::Pace CarAITrafficDriving::PaceOnTheRoad() {
+    if (pauseDriving > 0) {
+        pauseDriving -= Time::step;
+        return {.handbrake = true};
+    }
+    const CarAIObstacles& obstacles = *carAI->aiObstacles;
+    if (!obstacles.Found()) return {Scaled(maxSpeed)};
+    if (obstacles.Distance() < obstacleStopDistance) return {.handbrake = true};
+    return {Scaled(Clamp(obstacles.Distance(), creepSpeed, fastestBehindObstacle))};
+}
+
+CarAITrafficDriving::Pace CarAITrafficDriving::PaceAtTheCrossing(float targetDistance, Pace pace) {
+    const float brakingDistance = (1.1f - vigilance) * Square(50);
+    if (targetDistance >= brakingDistance) {
+        keepsSpeed.reset();
+        return pace;
+    }
+    if (pace.desiredSpeed == 0) return pace;
+
+    const RoadIntersection& crossing = *target[0]->intersection;
+    if (Time::Now() - intersectionLastCheck > crossingCheckInterval) {
+        intersectionLastCheck = Time::Now();
+        intersectionFree = crossing.IsFree(target, *this);
+    }
+    if (!intersectionFree) {
+        if (targetDistance > stopDistance) return {Scaled(creepSpeed)};
+        return {.handbrake = targetDistance < sqrHandbrakeDistance};
+    }
+    if (!keepsSpeed) keepsSpeed = PassesWithoutSlowing();
+    crossing.HoldIntersection(target, *this);
+    return *keepsSpeed ? pace : Pace{Scaled(corneringSpeed * aggressiveness)};
+}
+
+void CarAITrafficDriving::Drive(Pace pace) {
+    Controls controls{.steer = SteerTowards(target[0]->position()), .handbrake = pace.handbrake ? 1.f : 0.f};
+    const float speed = CurrentSpeed();
+    if (speed > pace.desiredSpeed) {
+        const float firmness = aggressiveness > 0.5f ? 2 : 1;
+        brake = Clamp(brake + brakePerStep * firmness, 0, hardestBrake) + controls.handbrake * handbrakeDrag;
+    } else if (speed < pace.desiredSpeed) {
+        controls.accel = aggressiveness;
+        brake = 0;
+    }
+    Apply(controls);
+}
+
+}  // namespace corvadine

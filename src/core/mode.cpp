@@ -5,11 +5,11 @@
 namespace corvadine {
 
 bool InSingleplayer() {
-    return GameController::Instance()->isSingleplayer;
+    return GameController::Instance() && GameController::Instance()->isSingleplayer;
 }
 
 bool InMultiplayer() {
-    return GameController::Instance()->isMultiplayer;
+    return GameController::Instance() && GameController::Instance()->isMultiplayer;
 }
 
 }  // namespace corvadine

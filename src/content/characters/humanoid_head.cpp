@@ -183,6 +183,11 @@ private:
 }  // namespace
 
 void AddHead(MeshBuilder& body, MeshBuilder& trim, const Outfit& outfit) {
+    // A head a little larger than life keeps its face readable across a street.
+    constexpr float enlargement = 1.1f;
+    const Vec3 keepChin{0, (chin + 0.05f) * (1 - enlargement), 0};
+    const auto bodyFrame = body.At(keepChin, {}, Vec3::one * enlargement);
+    const auto trimFrame = trim.At(keepChin, {}, Vec3::one * enlargement);
     HeadMaker(body, trim, outfit).Make();
 }
 

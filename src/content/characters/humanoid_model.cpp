@@ -31,14 +31,14 @@ BodyForm TrunkOf(Build build) {
     switch (build) {
     case Build::Woman:
         return BodyForm({{0.85f, 0.1f, 0.07f}, {0.95f, 0.176f, 0.11f, -0.008f}, {1.11f, 0.122f, 0.085f},
-                         {1.3f, 0.155f, 0.118f, 0.02f}, {1.445f, 0.175f, 0.08f}, {neckline, 0.07f, 0.052f, -0.008f}});
+                         {1.3f, 0.155f, 0.118f, 0.02f}, {1.435f, 0.178f, 0.08f}, {neckline, 0.07f, 0.052f, -0.008f}});
     case Build::Heavy:
         return BodyForm({{0.85f, 0.11f, 0.08f}, {0.95f, 0.185f, 0.125f}, {1.11f, 0.188f, 0.14f, 0.014f},
-                         {1.33f, 0.2f, 0.135f, 0.008f}, {1.455f, 0.205f, 0.1f}, {neckline, 0.09f, 0.065f, -0.008f}});
+                         {1.33f, 0.2f, 0.135f, 0.008f}, {1.445f, 0.205f, 0.105f}, {neckline, 0.09f, 0.065f, -0.008f}});
     case Build::Man: break;
     }
     return BodyForm({{0.85f, 0.1f, 0.07f}, {0.95f, 0.168f, 0.108f}, {1.11f, 0.155f, 0.105f},
-                     {1.33f, 0.188f, 0.122f, 0.008f}, {1.455f, 0.198f, 0.09f}, {neckline, 0.08f, 0.058f, -0.008f}});
+                     {1.33f, 0.188f, 0.122f, 0.008f}, {1.443f, 0.198f, 0.095f}, {neckline, 0.08f, 0.058f, -0.008f}});
 }
 
 /// The right one.
@@ -47,7 +47,7 @@ BodyForm ArmOf(float girth) {
         return BodyForm::Section{y, radius * girth, radius * girth * 1.08f, 0, x};
     };
     return BodyForm({at(wrist, 0.029f, 0.205f), at(elbow - 0.05f, 0.044f, 0.208f), at(elbow + 0.04f, 0.045f, 0.21f),
-                     at(1.41f, 0.058f, 0.21f), at(1.472f, 0.035f, 0.192f)});
+                     at(1.39f, 0.056f, 0.205f), at(1.452f, 0.036f, 0.178f)});
 }
 
 BodyForm LegOf(float girth) {
@@ -66,6 +66,9 @@ public:
     HumanoidModel Make() {
         Skinned({Head, Head}, [&] { AddHead(body, trim, outfit); });
         Skinned({Hips, Chest, 1.03f, 1.22f}, [&] { AddTrunk(); });
+        if (outfit.legwear == Outfit::Legwear::Skirt) {
+            Skinned({LeftUpperLeg, Hips, 0.5f, waist, true}, [&] { AddSkirt(); });
+        }
         for (BodySide side : {BodySide::Left, BodySide::Right}) AddLimbs(side);
         body.DarkenBelow(0, 1.1f, 0.15f);
         return {body.Build(), trim.Build()};
@@ -78,15 +81,19 @@ private:
         HumanBone upper;
         float fromY = 0;
         float toY = 0;
+        /// `lower` is a left bone, whose twin takes the right half.
+        bool straddles = false;
     };
 
     void Skinned(Seam seam, const std::function<void()>& shape) {
         shape();
         for (Mesh* mesh : {&body.Draft(), &trim.Draft()}) {
             while (mesh->weights.size() < mesh->vertices.size()) {
-                const float y = mesh->vertices[mesh->weights.size()].position.y;
-                mesh->weights.push_back({static_cast<std::uint8_t>(seam.lower), static_cast<std::uint8_t>(seam.upper),
-                                         InverseLerp(seam.fromY, seam.toY, y)});
+                const Vec3 point = mesh->vertices[mesh->weights.size()].position;
+                const HumanBone lower =
+                    seam.straddles && point.x > 0 ? OnSide(BodySide::Right, seam.lower) : seam.lower;
+                mesh->weights.push_back({static_cast<std::uint8_t>(lower), static_cast<std::uint8_t>(seam.upper),
+                                         InverseLerp(seam.fromY, seam.toY, point.y)});
             }
         }
     }
@@ -103,7 +110,6 @@ private:
             trunk.Band(trim, waist - 0.025f, waist + 0.012f, outfit.legs.Shaded(0.55f), {0.004f});
         }
         AddShirtFront();
-        if (outfit.legwear == Outfit::Legwear::Skirt) AddSkirt();
         if (outfit.apron) trunk.Patch(body, {0.87f, 0, 0.13f}, {1.37f, 0, 0.085f}, 0.012f, *outfit.apron);
         if (outfit.armour) AddArmour(*outfit.armour);
         if (outfit.Has(DutyBelt)) AddDutyBelt();

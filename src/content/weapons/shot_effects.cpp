@@ -13,7 +13,7 @@
 namespace corvadine::content {
 namespace {
 
-constexpr Color flame{1, 0.82f, 0.45f};
+constexpr Color flame{1, 0.62f, 0.2f};
 constexpr Color ember{1, 0.4f, 0.08f, 0};
 constexpr Color arc{0.6f, 0.82f, 1};
 constexpr Color dust{0.82f, 0.78f, 0.7f, 0.75f};
@@ -61,7 +61,7 @@ Template Impact(SoundPtr sound, std::vector<Spray> sprays) {
 ParticleSystem& AddMuzzleFlash(Object& weapon, int weaponIndex, float scale) {
     const WeaponDesign& design = DesignOf(weaponIndex);
     const bool electric = design.kind == WeaponDesign::Kind::Taser;
-    const float size = scale * (design.silenced ? 0.08f : Lerp(0.2f, 0.42f, design.calibre));
+    const float size = scale * (design.silenced ? 0.08f : Lerp(0.14f, 0.36f, design.calibre));
     const Color color = electric ? arc : flame;
     const Color faded = electric ? arc.WithAlpha(0) : ember.WithAlpha(0.4f);
 

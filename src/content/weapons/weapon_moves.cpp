@@ -60,7 +60,9 @@ Handling RestOf(const WeaponDesign& design, const WeaponParts& parts) {
         return {At({0.115f, -0.135f, 0.39f}, {-1, -3, 0}), At({-0.004f, -0.028f, 0.012f}, {22, 8, 0})};
     }
     const float lower = design.kind == Kind::Rifle || design.kind == Kind::Launcher ? 0.015f : 0;
-    return {At({0.13f, -0.16f - lower, 0.3f}, {-1, -2.5f, 0}), Cupping(parts.foregrip)};
+    // The shorter the gun, the further out it is held.
+    const float reach = Lerp(0.42f, 0.35f, InverseLerp(0.25f, 0.45f, parts.muzzle.z));
+    return {At({0.14f, -0.162f - lower, reach}, {-1, -3.5f, 0}), Cupping(parts.foregrip)};
 }
 
 }  // namespace
@@ -103,7 +105,7 @@ Handling WeaponMoves::Fire(float phase) const {
 /// Raised and rolled so that its underside shows.
 Pose WeaponMoves::Tilted() const {
     if (design.IsHandgun()) return Nudged(rest.weapon, {-0.02f, 0.07f, 0.02f}, {-24, -22, -32});
-    return Nudged(rest.weapon, {0, 0.055f, 0.07f}, {-13, -24, -38});
+    return Nudged(rest.weapon, {0, 0.05f, 0.04f}, {-13, -24, -38});
 }
 
 Handling WeaponMoves::ChangeMagazine(float phase) const {
@@ -147,7 +149,7 @@ Handling WeaponMoves::PumpAfterLoading(float phase) const {
 }
 
 Pose WeaponMoves::DrawnBack() const {
-    return At({0.235f, -0.01f, 0.33f}, {-42, -15, 18});
+    return At({0.21f, -0.03f, 0.36f}, {-42, -15, 18});
 }
 
 Handling WeaponMoves::WindUp(float phase) const {

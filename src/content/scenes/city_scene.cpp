@@ -3,6 +3,9 @@
 #include "content/plan/places.h"
 #include "content/player/player.h"
 #include "content/screens/controls/controls.h"
+#include "content/streets/actors.h"
+#include "content/streets/lanes.h"
+#include "content/streets/navigation.h"
 #include "content/weapons/combat.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
@@ -73,6 +76,7 @@ void BuildCityScene() {
     // Vehicles
 
     // Streets and police
+    BuildLanes();
 
     // The HUD
 }
@@ -87,6 +91,9 @@ SceneBuilder PrepareCityScene() {
     return BuildCityScene;
 }
 
-void BuildSingleplayerScene() {}
+void BuildSingleplayerScene() {
+    BuildNavigation();
+    BuildActorPools();
+}
 
 }  // namespace corvadine::content

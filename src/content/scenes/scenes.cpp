@@ -3,6 +3,7 @@
 #include "content/scenes/city_scene.h"
 #include "content/scenes/collision_rules.h"
 #include "content/screens/menu/app_scenes.h"
+#include "content/streets/navigation.h"
 #include "core/scene_names.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scenes.h"
@@ -17,7 +18,10 @@ void RegisterScenes(const Settings& settings) {
     Scenes::Register(SceneName::MainMenu, BuildMainMenuScene);
     Scenes::RegisterPrepared(SceneName::CityMainScene, PrepareCityScene);
 
-    Scenes::Register(SceneName::SingleplayerOnly, BuildSingleplayerScene);
+    Scenes::RegisterPrepared(SceneName::SingleplayerOnly, [] {
+        CityNavigation();
+        return BuildSingleplayerScene;
+    });
 }
 
 void StartGame(const Settings& settings) {

@@ -9,6 +9,7 @@
 #include "platform/storage/key_value_store.h"
 #include "player/character/character_info.h"
 #include "player/player_controller.h"
+#include "player/weapons/weaps_manager.h"
 #include "support/engine/screen_test.h"
 
 namespace corvadine {
@@ -70,6 +71,20 @@ protected:
     static bool AdvertShows() { return FindWidget("Advert/Card") != nullptr; }
 
     // Weapons (play_weapons.cpp)
+
+    /// These two arrange what he carries.
+    static void GiveWeapon(int index, int rounds);
+    static void GiveItem(SpecialItem item, int count);
+    /// Picks it from the strip, and returns once he can fire it; 0 is the bare hands.
+    void DrawWeapon(int index);
+    /// At the middle of the body.
+    void AimAt(const CharacterInfo& target);
+    /// Holds the trigger until so many rounds are spent.
+    void Fire(int rounds = 1);
+    /// Shoots him with the weapon in hand until he is dead. The player is put beside him if he is out of sight.
+    void Kill(CharacterInfo& target);
+    static WeapsManager& Weapons() { return *Controller().weapsManager; }
+    static WeaponInfo& Weapon(int index);
 
     // Vehicles (play_vehicles.cpp)
 

@@ -90,6 +90,12 @@ protected:
 
     // The police (play_police.cpp)
 
+    static int WantedLevel();
+    /// Takes traffic and passers-by off the streets for good. Parked cars and a job's people come back.
+    void EmptyTheStreets();
+    /// On foot and out of doors: slips away to the far side of town, and waits there until he is no longer wanted.
+    void EscapeThePolice();
+
     /// Change these before starting.
     content::Settings settings;
     bool showHints = false;

@@ -20,6 +20,12 @@ void SiteDraft::Outside(Area plot, Area building, float height) {
     site.height = height;
 }
 
+void SiteDraft::Porch(FixtureKind kind, std::initializer_list<float> xs, float z, Vec3 size) {
+    for (const float x : xs) {
+        for (const float side : {-x, x}) site.porch.push_back({kind, {site.front + Vec3{side, 0, z}, south}, size});
+    }
+}
+
 void SiteDraft::MakeInterior() {
     constexpr float width = 2.6f;
     site.hasInterior = true;

@@ -26,6 +26,8 @@ public:
 
     /// The plot is cut down to the lot.
     void Outside(Area plot, Area building, float height);
+    /// Sets a pair on either side of the street door for each x.
+    void Porch(FixtureKind kind, std::initializer_list<float> xs, float z, Vec3 size);
     /// Puts the rooms underground and adds the doors in and out. Call it before anything indoors.
     void MakeInterior();
     /// Gives the room's volume.

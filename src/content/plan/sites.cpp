@@ -30,13 +30,19 @@ Spot Site::Hall() const {
     return {{front.x, FloorLevel(), front.z + arrivalDistance}, north};
 }
 
-std::vector<Volume> Site::Solids() const {
+std::vector<Volume> Site::Walls() const {
     const Volume shell{building, groundLevel, groundLevel + height};
     std::vector<Volume> solids = hasInterior ? std::vector{shell} : WallsAround(shell, -halfWallThickness, openings);
     for (const Room& room : rooms) {
         const Volume space{room.area, FloorLevel(), FloorLevel() + room.height};
         std::ranges::copy(WallsAround(space, halfWallThickness, openings), std::back_inserter(solids));
     }
+    for (const Fixture& fixture : porch) solids.push_back(fixture.Box());
+    return solids;
+}
+
+std::vector<Volume> Site::Solids() const {
+    std::vector<Volume> solids = Walls();
     for (const Fixture& fixture : fixtures) solids.push_back(fixture.Box());
     return solids;
 }

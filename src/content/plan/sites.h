@@ -101,6 +101,8 @@ struct Site {
     std::vector<Opening> openings;
     int doorCount = 0;
     std::vector<Fixture> fixtures;
+    /// The pillars and plants that stand outside, before the street door.
+    std::vector<Fixture> porch;
     std::vector<ShowCase> cases;
 
     HeistPlaces heist;
@@ -116,7 +118,9 @@ struct Site {
     /// Just outside the street door, and just inside it, each facing the way that one comes through.
     Spot Doorstep() const;
     Spot Hall() const;
-    /// Walls, furniture and the building's shell: all that stops a walker but the doors.
+    /// The building's shell, its porch and the walls of its rooms.
+    std::vector<Volume> Walls() const;
+    /// Those and the furniture: all that stops a walker but the doors.
     std::vector<Volume> Solids() const;
     /// The site must have one.
     const Fixture& FirstFixture(FixtureKind kind) const;

@@ -40,6 +40,8 @@ void AddVault(SiteDraft& draft, float x, float z) {
 Site CentralBank() {
     SiteDraft draft(SiteId::CentralBank, SiteKind::CentralBank, "Central Bank", {35, groundLevel, 222});
     draft.Outside({-24, 0, 24, 36}, {-20, 0, 20, 32}, 17);
+    draft.Porch(Pillar, {3.2f, 7.6f, 12}, -2.6f, {1.4f, 11, 1.4f});
+    draft.Porch(Plant, {17}, -2.2f, {2.4f, 0.7f, 2.4f});
     draft.MakeInterior();
     Site& site = draft.site;
     draft.AddRoom(RoomStyle::Marble, {-5, 0, 5, 6}, 4.5f);
@@ -98,6 +100,8 @@ Site CentralBank() {
 Site Casino() {
     SiteDraft draft(SiteId::Casino, SiteKind::Casino, "Casino", {125, groundLevel, 614});
     draft.Outside({-26, 0, 26, 40}, {-22, 0, 22, 36}, 15);
+    draft.Porch(Pillar, {6}, -6, {0.7f, 4.4f, 0.7f});
+    draft.Porch(Plant, {11, 18}, -3, {2, 0.7f, 2});
     draft.MakeInterior();
     Site& site = draft.site;
     draft.AddRoom(RoomStyle::Marble, {-6, 0, 6, 6}, 4.5f);

@@ -3,6 +3,7 @@
 #include "content/plan/places.h"
 #include "content/player/player.h"
 #include "content/screens/controls/controls.h"
+#include "content/sites/robber_jobs.h"
 #include "content/streets/actors.h"
 #include "content/streets/lanes.h"
 #include "content/streets/navigation.h"
@@ -94,6 +95,7 @@ SceneBuilder PrepareCityScene() {
 void BuildSingleplayerScene() {
     BuildNavigation();
     BuildActorPools();
+    BuildRobberJobs();
 }
 
 }  // namespace corvadine::content

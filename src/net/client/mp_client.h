@@ -214,12 +214,15 @@ private:
     // mp_client_commands.cpp
     void OnMessageFromServer(ServerCommand messageCode, int shortMessage, int message);
     void OnPlayerCommand(ServerCommand messageCode, int player, int message);
+    void OnCityCommand(ServerCommand messageCode, int shortMessage, int message);
     void OnDisconnectOrder(int kind);
     void OnTimeOfDay(float hours);
     void OnFuelStationOrder(int order, int bill);
     void OnStolenTotal(int percent, int total);
 
     // mp_client_players.cpp
+    /// The city is loaded with all of its multiplayer parts. Until then messages only change the client's own data.
+    bool IsInCity() const;
     void UpdatePlayerInfo(const NetMsg_PlayerInfo& msg);
     void OnFullCharacterUpdate(const NetMsg_FullCharacterUpdate& msg);
     void OnIdentitiesPositionsReceive(const NetMsg_IdentitiesPosUpdate& positions);
@@ -236,8 +239,8 @@ private:
     void ApplyOwnHealth(const HPUpdateInfo& entry, const Harm& harm);
     void KillAvatar(MPCharacterIdentity& avatar, const Harm& harm);
     void OnDeathMessage(const NetMsg_DeathMessage& msg);
-    void GiveKillReward(int weapon);
-    void GiveAssistReward();
+    static void GiveKillReward(int weapon);
+    static void GiveAssistReward();
     void OnHeistMoneyUpdate(const NetMsg_HeistMoney& msg);
     void OnWantedEscape();
     void OnPlayerTaserUpdate(int forPlayer, float tasered);
@@ -278,7 +281,6 @@ private:
     Ref<HoldToLoad> currentHoldToLoad;
     RoutineHandle leaving;
     RoutineHandle reviveWait;
-    int lastGrenadeId = 0;
 };
 
 }  // namespace corvadine

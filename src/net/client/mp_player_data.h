@@ -47,6 +47,8 @@ public:
     float lastShooting = 0;
     float lastHPUpdate = 0;
     float lastHPUpdate2 = 0;
+    /// The share of the way to its goal that his avatar makes up in a second.
+    float currentLerpSpeed = 0;
     /// The avatar that shows him; the local player never has one.
     Ref<MPCharacterIdentity> controlledCharacter;
 

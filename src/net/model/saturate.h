@@ -16,4 +16,11 @@ constexpr int SaturatingAdd(int a, int b) {
     return Saturate(std::int64_t{a} + b);
 }
 
+/// The largest sum that is taken from a float.
+constexpr float mostDollars = 2e9f;
+
+constexpr int WholeDollars(float dollars) {
+    return static_cast<int>(std::min(dollars, mostDollars));
+}
+
 }  // namespace corvadine

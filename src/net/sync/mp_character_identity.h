@@ -12,6 +12,8 @@ class MPFloatingNickname;
 class MPCharacterIdentity final : public Component {
 public:
     static constexpr int noIcon = -1;
+    /// Where the avatar of a player who is not in the city waits.
+    static constexpr Vec3 parkingPlace{9999, 123, 9999};
 
     /// 0 is the bare hands.
     void SetWeapon(int id);

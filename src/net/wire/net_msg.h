@@ -63,4 +63,10 @@ std::optional<T> Decode(ByteView bytes) {
     return message;
 }
 
+/// Hands on the message in `bytes`, if it is a sound `T`.
+template <NetMsg T>
+void IfSound(ByteView bytes, const auto& handle) {
+    if (const auto message = Decode<T>(bytes)) handle(*message);
+}
+
 }  // namespace corvadine

@@ -1,0 +1,168 @@
+#include "server/accounts/accounts.h"
+
+#include <algorithm>
+
+#include "net/model/mp_unpack_player_stats.h"
+#include "net/model/nickname.h"
+#include "platform/base/log.h"
+#include "server/accounts/credentials.h"
+
+namespace corvadine::server {
+namespace {
+
+constexpr std::int64_t reportsKept = 10000;
+constexpr std::int64_t friendsListed = 500;
+
+constexpr std::string_view schema[] = {
+    R"(CREATE TABLE IF NOT EXISTS accounts (
+           id INTEGER PRIMARY KEY AUTOINCREMENT, uid_digest TEXT UNIQUE NOT NULL, nickname TEXT, stats TEXT,
+           last_seen INTEGER, money INTEGER, robber_kills INTEGER, cop_kills INTEGER,
+           save_progress INTEGER, save_groups TEXT))",
+    // A friendship is two rows, one for each side.
+    "CREATE TABLE IF NOT EXISTS friends (account INTEGER, friend INTEGER, PRIMARY KEY (account, friend))",
+    "CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY, reporter TEXT, reported TEXT, reason TEXT)",
+};
+
+/// From the columns id, nickname, stats and last_seen.
+Account ToAccount(const Database::Row& row) {
+    Account account{static_cast<int>(row.Integer(0)), row.Text(1), row.Text(2), row.Integer(3)};
+    if (account.statsText.empty()) account.statsText = MPUnpackPlayerStats::Pack(account.id, MPPlayerStats());
+    return account;
+}
+
+std::string_view ColumnOf(Accounts::Ranking ranking) {
+    constexpr std::string_view columns[] = {"money", "robber_kills", "cop_kills"};
+    return columns[static_cast<int>(ranking)];
+}
+
+}  // namespace
+
+std::string Account::DisplayName() const {
+    return nickname.empty() ? fmt::format("Player{}", id) : nickname;
+}
+
+MPPlayerStats Account::Stats() const {
+    MPPlayerStats stats;
+    std::string unused;
+    MPUnpackPlayerStats::Unpack(statsText, stats, unused);
+    return stats;
+}
+
+bool IsGoodNickname(std::string_view name) {
+    // The name rule lets line breaks through, which no reply may end in.
+    return NameCheck(name) && std::ranges::none_of(name, [](char c) { return c < ' '; });
+}
+
+Result<std::unique_ptr<Accounts>> Accounts::Open(const std::filesystem::path& folder) {
+    auto database = Database::Open(folder / "accounts.db");
+    if (!database) return database.failure();
+    for (std::string_view table : schema) {
+        if (!(*database)->Execute(table)) return Failure{"cannot set up the accounts: " + (*database)->Error()};
+    }
+    return std::unique_ptr<Accounts>(new Accounts(std::move(*database)));
+}
+
+std::optional<Account> Accounts::Create(std::string_view uid) {
+    return Execute("INSERT INTO accounts (uid_digest) VALUES (?)", {DigestOf(uid)}) ? Find(uid) : std::nullopt;
+}
+
+std::optional<Account> Accounts::Find(std::string_view uid) {
+    const auto rows = Rows("SELECT id, nickname, stats, last_seen FROM accounts WHERE uid_digest = ?", {DigestOf(uid)});
+    return rows.empty() ? std::nullopt : std::optional(ToAccount(rows.front()));
+}
+
+bool Accounts::HandOver(std::string_view oldUId, std::string_view newUId) {
+    const std::scoped_lock lock(mutex);
+    return database->Transaction([&] {
+        return Execute("UPDATE accounts SET uid_digest = ? WHERE uid_digest = ?",
+                       {DigestOf(newUId), DigestOf(oldUId)}) &&
+               Create(oldUId);
+    });
+}
+
+bool Accounts::Rename(int id, std::string_view nickname) {
+    return Execute("UPDATE accounts SET nickname = ? WHERE id = ?", {std::string(nickname), id});
+}
+
+bool Accounts::SaveStats(int id, const MPPlayerStats& stats, std::int64_t unixTime) {
+    return Execute(
+        "UPDATE accounts SET stats = ?, last_seen = ?, money = ?, robber_kills = ?, cop_kills = ? WHERE id = ?",
+        {MPUnpackPlayerStats::Pack(id, stats), unixTime, std::int64_t{stats.robberMoney} + stats.copMoney,
+         stats.robberKills, stats.copKills, id});
+}
+
+std::vector<Accounts::Ranked> Accounts::Top(Ranking ranking, std::int64_t since, int count) {
+    const std::string sql = fmt::format(
+        "SELECT id, nickname, {0} FROM accounts WHERE last_seen >= ? ORDER BY {0} DESC, id LIMIT ?", ColumnOf(ranking));
+    std::vector<Ranked> top;
+    for (const Database::Row& row : Rows(sql, {since, count})) {
+        const Account account{.id = static_cast<int>(row.Integer(0)), .nickname = row.Text(1)};
+        top.push_back({account.DisplayName(), row.Integer(2)});
+    }
+    return top;
+}
+
+bool Accounts::SaveSingleplayer(int id, const SingleplayerSave& save) {
+    // Uploads can overtake each other, and an older one must not replace a newer.
+    return !Rows(
+                "UPDATE accounts SET save_progress = ?1, save_groups = ?2 "
+                "WHERE id = ?3 AND ifnull(save_progress, 0) <= ?1 RETURNING id",
+                {save.progress, save.groups, id})
+                .empty();
+}
+
+std::optional<Accounts::SingleplayerSave> Accounts::LoadSingleplayer(int id) {
+    const auto rows = Rows("SELECT save_progress, save_groups FROM accounts WHERE id = ?", {id});
+    if (rows.empty()) return std::nullopt;
+    return SingleplayerSave{static_cast<int>(rows.front().Integer(0)), rows.front().Text(1)};
+}
+
+bool Accounts::Befriend(int id, int otherId) {
+    return Execute("INSERT OR IGNORE INTO friends VALUES (?1, ?2), (?2, ?1)", {id, otherId});
+}
+
+bool Accounts::Unfriend(int id, int otherId) {
+    return Execute("DELETE FROM friends WHERE (account = ?1 AND friend = ?2) OR (account = ?2 AND friend = ?1)",
+                   {id, otherId});
+}
+
+bool Accounts::AreFriends(int id, int otherId) {
+    return !Rows("SELECT 1 FROM friends WHERE account = ? AND friend = ?", {id, otherId}).empty();
+}
+
+std::vector<Account> Accounts::FriendsOf(int id) {
+    const auto rows = Rows(
+        "SELECT id, nickname, stats, last_seen FROM accounts JOIN friends ON friend = id "
+        "WHERE account = ? ORDER BY last_seen DESC, id LIMIT ?",
+        {id, friendsListed});
+    std::vector<Account> friends;
+    std::ranges::transform(rows, std::back_inserter(friends), ToAccount);
+    return friends;
+}
+
+bool Accounts::AddReport(const Report& report) {
+    return Execute("INSERT INTO reports (reporter, reported, reason) VALUES (?, ?, ?)",
+                   {report.reporterName, report.reportedName, report.reason}) &&
+           Execute("DELETE FROM reports WHERE id <= (SELECT max(id) FROM reports) - ?", {reportsKept});
+}
+
+std::vector<Accounts::Report> Accounts::Reports() {
+    std::vector<Report> reports;
+    for (const Database::Row& row : Rows("SELECT reporter, reported, reason FROM reports ORDER BY id")) {
+        reports.push_back({row.Text(0), row.Text(1), row.Text(2)});
+    }
+    return reports;
+}
+
+std::optional<std::vector<Database::Row>> Accounts::Query(std::string_view sql, Parameters parameters) {
+    const std::scoped_lock lock(mutex);
+    auto rows = database->Query(sql, parameters);
+    if (!rows) LogError("the accounts could not be read or written: {}", database->Error());
+    return rows;
+}
+
+std::vector<Database::Row> Accounts::Rows(std::string_view sql, Parameters parameters) {
+    return Query(sql, parameters).value_or(std::vector<Database::Row>());
+}
+
+}  // namespace corvadine::server

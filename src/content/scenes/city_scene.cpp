@@ -5,6 +5,7 @@
 #include "content/screens/controls/controls.h"
 #include "content/sites/robber_jobs.h"
 #include "content/streets/actors.h"
+#include "content/streets/cop_jobs.h"
 #include "content/streets/lanes.h"
 #include "content/streets/navigation.h"
 #include "content/weapons/combat.h"
@@ -95,7 +96,7 @@ SceneBuilder PrepareCityScene() {
 void BuildSingleplayerScene() {
     BuildNavigation();
     BuildActorPools();
-    BuildRobberJobs();
+    BuildCopJobs(BuildRobberJobs());
 }
 
 }  // namespace corvadine::content

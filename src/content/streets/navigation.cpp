@@ -86,7 +86,9 @@ void AddSite(NavGeometry& geometry, const plan::Site& site) {
     for (const plan::Room& room : site.rooms)
         AddFloor(geometry, room.area, site.FloorLevel(), site.hasInterior ? NavArea::OnFootOnly : NavArea::Shop);
     for (const plan::Volume& solid : site.Solids()) geometry.AddSolid(BoxOf(solid));
-    for (const plan::Opening& door : std::span(site.openings).first(site.doorCount)) {
+    for (int i = 0; i < Count(site.openings); ++i) {
+        const plan::Opening& door = site.openings[i];
+        if (i >= site.doorCount && door.kind != plan::OpeningKind::Vault) continue;
         const float threshold = door.spot.position.y;
         geometry.AddSolid(BoxOf({door.Footprint(plan::halfWallThickness), threshold, threshold + door.TopHeight()}));
     }

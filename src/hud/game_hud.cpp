@@ -1,6 +1,5 @@
 #include "hud/game_hud.h"
 
-#include "core/game_controller.h"
 #include "core/game_manager.h"
 #include "hud/status/stats_ui.h"
 #include "online/social/multiplayer_ui.h"
@@ -27,14 +26,6 @@ void ShowGameHud() {
     player.ShowCanvas(ControlsOf(player));
     StatsUI::Instance()->ShowStats();
     if (InMultiplayer()) MultiplayerUI::Instance()->ShowMultiplayerUI();
-}
-
-bool InMultiplayer() {
-    return GameController::Instance()->isMultiplayer;
-}
-
-bool InSingleplayer() {
-    return GameController::Instance()->isSingleplayer;
 }
 
 bool PlayerIsCop() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/mode.h"
+
 namespace corvadine {
 
 /// Clears the screen for a full-screen panel: hides the touch controls, the status HUD and the multiplayer overlay.
@@ -7,9 +9,6 @@ namespace corvadine {
 void HideGameHud();
 void ShowGameHud();
 
-/// The game is being played on a server.
-bool InMultiplayer();
-bool InSingleplayer();
 bool PlayerIsCop();
 
 }  // namespace corvadine

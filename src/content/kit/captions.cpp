@@ -11,9 +11,9 @@ CaptionedSlider AddCaptionedSlider(Under parent, std::string name, const Place& 
 void AddKeyCap(Image& face, std::string key) {
     const TextFormat format{.size = 8.5f, .wrap = false, .shrink = false};
     const float width = std::max(LayOutText(key, format, {}).extent.x + 7, 12.f);
-    const Place place = Place::Around(Align::Bottom, {0, 1}, {width, 12});
-    Image& cap = AsTrimming(AddImage(face, "KeyCap", place, theme::BarShape(), theme::text));
-    AsTrimming(AddLabel(cap, "Key", Place::Filling(), std::move(key), format, theme::panel.WithAlpha(1)));
+    const Place place = Place::Around(Align::Bottom, {0, -5}, {width, 12});
+    Image& cap = AsTrimming(AddImage(face, "KeyCap", place, theme::BarShape(), theme::panel));
+    AsTrimming(AddLabel(cap, "Key", Place::Filling(), std::move(key), format));
 }
 
 }  // namespace corvadine::content

@@ -12,7 +12,7 @@ struct CaptionedSlider {
 
 CaptionedSlider AddCaptionedSlider(Under parent, std::string name, const Place& place, int minValue, int maxValue);
 
-/// Hangs the name of a control's key on its lower edge. It vanishes with the control's face.
+/// Hangs the name of a control's key under it. It vanishes with the control's face.
 void AddKeyCap(Image& face, std::string key);
 
 }  // namespace corvadine::content

@@ -49,7 +49,6 @@ struct Engine::Modules {
           screen(options.width, options.height),
           shell(options.display == EngineOptions::Display::Window),
           gameServices(options.dataDir),
-          audio(options.sound),
           web(options.repeatable),
           scenes(options.repeatable) {}
 
@@ -62,7 +61,8 @@ struct Engine::Modules {
     Notifications notifications;
     RatingPrompt ratingPrompt;
     Animation animation;
-    Audio audio;
+    /// Opened last, as sound drivers are talkative and would bury the reason why a start has failed.
+    std::optional<Audio> audio;
     Physics physics;
     NavMesh navMesh;
     Graphics graphics;
@@ -88,6 +88,7 @@ Result<std::unique_ptr<Engine>> Engine::Start(const EngineOptions& options) {
         if (!window) return window.failure();
         modules->window = std::move(*window);
     }
+    modules->audio.emplace(options.sound);
     return std::unique_ptr<Engine>(new Engine(std::move(modules)));
 }
 
@@ -130,7 +131,7 @@ void Engine::RunFrame(float elapsedSeconds) {
     m.animation.Advance(Time::Delta());
 
     m.world.RunLateUpdates();
-    m.audio.Update(Time::Delta());
+    m.audio->Update(Time::Delta());
     m.graphics.UpdateVisibility();
     if (m.window && m.window->IsShown()) Draw();
 

@@ -34,10 +34,10 @@ constexpr int copKillsGoal = 1000;
 constexpr int killsPerWeapon = 50;
 
 SpritePtr Emblem(Icon icon, int team) {
-    return PaintedSprite({60, 44}, 4, [=](Painter& painter) {
+    return PaintedSprite({80, 45}, 4, [=](Painter& painter) {
         const Color color = team == copsTeam ? theme::cop : theme::robber;
-        painter.Fill(Path::Rectangle({}, painter.Size()), Ink::Radial({30, 20}, 4, color, 40, color.Shaded(0.45f)));
-        PaintIcon(painter, icon, {30, 22}, 30, theme::gold, color.Shaded(0.7f));
+        painter.Fill(Path::Rectangle({}, painter.Size()), Ink::Radial({40, 20}, 4, color, 40, color.Shaded(0.45f)));
+        PaintIcon(painter, icon, {40, 22.5f}, 30, theme::gold, color.Shaded(0.7f));
     });
 }
 
@@ -47,13 +47,13 @@ void DefineAchievements(PlayerData& profile) {
     for (const auto& job : jobs) {
         const int jobId = static_cast<int>(job.site);
         const auto add = [&](int team, const char* prefix, const char* title, std::string description) {
-            profile.jobAchievementsInfo.push_back({{fmt::format("{}_job_{}", prefix, jobId), team,
-                                                    Emblem(Icon::Star, team), title, std::move(description)},
-                                                   jobId,
-                                                   job.stars});
+            profile.jobAchievementsInfo.push_back(
+                {{fmt::format("{}_job_{}", prefix, jobId), team, SitePreview(job.site), title, std::move(description)},
+                 jobId,
+                 job.stars});
         };
-        add(robbersTeam, "robber", job.robbersTitle, fmt::format("Rob {} of everything", job.place));
-        if (job.copsTitle) add(copsTeam, "cop", job.copsTitle, fmt::format("Stop the robbery at {}", job.place));
+        add(robbersTeam, "robber", job.robbersTitle, fmt::format("Clean out {}", job.place));
+        if (job.copsTitle) add(copsTeam, "cop", job.copsTitle, fmt::format("Save {}", job.place));
     }
     profile.mpScoreAchievementsInfo = {
         {{"robber_fortune", robbersTeam, Emblem(Icon::Money, robbersTeam), "Millionaire",

@@ -47,7 +47,10 @@ Box& NewRow() {
         AddImage(nullptr, "Achievement", Place::Around(Align::TopLeft, {}, rowSize), theme::BarShape(), theme::card);
     auto& box = card.object().Add<Box>();
     box.achievementBoxRect = card.rect();
-    box.thumbnail = AddImage(card, "Thumbnail", Place::At(Align::Left, {4, 0}, {60, 44}), nullptr);
+    // The pictures are 16 by 9, and lose their sides.
+    UiRect& frame = AddRect(card, "Frame", Place::At(Align::Left, {3, 0}, {62, 46}));
+    frame.object().Add<Mask>().cornerRadius = 2;
+    box.thumbnail = AddImage(frame, "Thumbnail", Place::Centered({82, 46}), nullptr);
     box.title = AddLabel(card, "Title", TextLine(4, 15), "", {.size = 12, .align = Align::Left});
     box.description = AddLabel(card, "Description", TextLine(19, 12), "",
                                {.size = 9, .align = Align::Left, .bold = false}, theme::dimText);

@@ -1,3 +1,4 @@
+#include "content/characters/character_builder.h"
 #include "content/city/menu_backdrop.h"
 #include "content/screens/controls/controls.h"
 #include "content/screens/menu/achievements.h"
@@ -7,6 +8,7 @@
 #include "core/menu/main_menu.h"
 #include "net/model/ids.h"
 #include "platform/render/camera.h"
+#include "platform/render/portrait.h"
 
 namespace corvadine::content {
 namespace {
@@ -23,12 +25,36 @@ void AddShade(Under home) {
     AddImage(home, "Shade", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {520, 0}}, sprite);
 }
 
+/// One of the team from the belt up. He poses far below the town, where only this picture sees him.
+SpritePtr TeamPortrait(int team) {
+    constexpr Vec3 studio{0, -500, 0};
+    constexpr int rifle = 9;
+    const bool cops = team == copsTeam;
+    Object& stand = NewObject("Model", studio);
+    const Ref<Object> model = AddFigure(stand, {cops ? Role::StreetCop : Role::SuitRobber}, rifle);
+    return MakeSprite(std::make_shared<const Texture>(480, 480, [model, studio, side = cops ? -1.f : 1.f] {
+        Portrait portrait{.eye = studio + Vec3{side * 0.9f, 1.4f, 2.1f},
+                          .target = studio + Vec3{0, 1.38f, 0},
+                          .fieldOfView = 27,
+                          .towardsSun = {side * 0.3f, 0.6f, 0.75f}};
+        if (model) portrait.Add(*model);
+        return portrait;
+    }));
+}
+
 void AddTeamCard(MainMenu& menu, Under row, int team) {
     const bool cops = team == copsTeam;
     const ButtonParts card = MakeButton(AddImage(row, cops ? "Cops" : "Robbers", Place::Column(team, 2, theme::gap),
                                                  theme::ButtonShape(), cops ? theme::cop : theme::robber));
     card.Calls(menu, &MainMenu::LoadSingleplayer, team);
-    AddIcon(card, cops ? Icon::PoliceBadge : Icon::RobberMask, Place::At(Align::Top, {0, -16}, {84, 84}));
+    UiRect& window = AddRect(card, "Window", Place::Filling(0.5f, 3, 0.5f, 0.5f));
+    window.object().Add<Mask>().cornerRadius = 7;
+    AddImage(window, "Halo", Place::At(Align::Top, {0, -8}, {132, 132}), theme::DiscShape(),
+             Color::white.WithAlpha(0.26f));
+    AddImage(window, "Portrait", Place::Centered({178, 178}), TeamPortrait(team));
+    AddImage(window, "Fade", Place::Filling(0, 0, 0, 76), theme::FadeShape(), card.face.GetColor().Shaded(0.3f))
+        .rect()
+        .SetRotation(180);
     AddLabel(card, "Name", Place::BottomBand(26, 28), cops ? "COPS" : "ROBBERS", {.size = theme::titleSize});
     AddLabel(card, "Motto", Place::BottomBand(10, 17), cops ? "Answer the alarm" : "Pull off the heist",
              {.size = 13, .bold = false});

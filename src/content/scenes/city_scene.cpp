@@ -8,6 +8,7 @@
 #include "content/streets/cop_jobs.h"
 #include "content/streets/lanes.h"
 #include "content/streets/navigation.h"
+#include "content/vehicles/vehicles.h"
 #include "content/weapons/combat.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
@@ -76,6 +77,7 @@ void BuildCityScene() {
     BuildSights(city);
 
     // Vehicles
+    BuildVehicleServices(city);
 
     // Streets and police
     BuildLanes();
@@ -96,6 +98,7 @@ SceneBuilder PrepareCityScene() {
 void BuildSingleplayerScene() {
     BuildNavigation();
     BuildActorPools();
+    BuildVehicleStreamer();
     BuildCopJobs(BuildRobberJobs());
 }
 

@@ -4,6 +4,7 @@
 #include "content/plan/island.h"
 #include "content/plan/places.h"
 #include "content/plan/sites.h"
+#include "content/vehicles/fuel_stations.h"
 #include "platform/base/lists.h"
 #include "platform/navigation/nav_surface.h"
 #include "world/ai/nav_areas.h"
@@ -109,6 +110,9 @@ NavGeometry DescribeCity() {
     for (const plan::Volume& obstacle : CityObstacles()) geometry.AddSolid(BoxOf(obstacle));
     for (const plan::GaragePlace& garage : plan::Garages())
         geometry.AddSolid(BoxOf({garage.building, plan::groundLevel, plan::groundLevel + garage.height}));
+    for (const plan::FuelStationPlace& station : plan::FuelStations()) {
+        for (const plan::Volume& island : PumpIslands(station)) geometry.AddSolid(BoxOf(island));
+    }
     return geometry;
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "content/vehicles/car_body.h"
+#include "content/vehicles/coachwork.h"
+#include "content/vehicles/vehicle_sounds.h"
+#include "world/vehicles/car_controller.h"
+#include "world/vehicles/vehicle_info.h"
+
+namespace corvadine::content {
+
+/// How a car drives, in a driver's terms.
+struct Handling {
+    float kilograms;
+    /// The network cannot carry more than 153.
+    float topKph;
+    /// Metres per second squared, at full torque.
+    float pull;
+    CarController::CarDriveType drive;
+    EngineKind engine;
+    /// Sideways, in g.
+    float grip = 1.3f;
+    float springHz = 1.65f;
+};
+
+struct CarDesign {
+    int modelId;
+    const char* name;
+    CarBody body;
+    Handling handling;
+    /// Empty for a fixed livery, whose body and roof then have the two colours below.
+    std::vector<Color> paints{};
+    Color livery = Color::white;
+    Color liveryRoof = livery;
+    /// Adds what only this model has.
+    void (*dress)(Coachwork&, const CarBody&) = nullptr;
+    VehicleInfo::VehicleType type = VehicleInfo::VehicleType::CivilianCar;
+    /// The middle of its flashing lights.
+    std::optional<Vec3> lightBar{};
+};
+
+/// The fifteen cars, by rising id.
+const std::vector<CarDesign>& CarDesigns();
+
+}  // namespace corvadine::content

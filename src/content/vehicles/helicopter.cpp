@@ -1,0 +1,209 @@
+#include "content/vehicles/helicopter.h"
+
+#include "content/kit/models.h"
+#include "content/vehicles/vehicle_parts.h"
+#include "content/vehicles/vehicle_sounds.h"
+#include "net/model/vehicle_models.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/lens_flare.h"
+#include "world/vehicles/car_audio.h"
+#include "world/vehicles/heli_controller.h"
+#include "world/vehicles/helicopter_lights.h"
+
+namespace corvadine::content {
+namespace {
+
+using finish::Lacquer;
+using Ring = MeshBuilder::Ring;
+
+// The origin is on the ground below the mast.
+constexpr Vec3 mainHub{0, 3.05f, 0};
+constexpr Vec3 tailHub{-0.2f, 2.35f, -6.05f};
+constexpr Vec3 finTip{0, 3.15f, -6.45f};
+constexpr Vec3 searchlight{0, 0.42f, 1.75f};
+constexpr float rotorRadius = 4.9f;
+constexpr float skidX = 1.05f;
+
+/// A rib of the fuselage. The navy belly ends at the waist, where the white back or the canopy begins.
+struct Rib {
+    float z, halfWidth, bottom, waist, top;
+
+    Ring Belly() const { return Half(bottom); }
+    Ring Back() const { return Half(top); }
+
+    Ring Half(float crest) const {
+        const auto at = [&](float x, float share) { return Vec3{halfWidth * x, Lerp(waist, crest, share), z}; };
+        return {at(1, 0), at(0.92f, 0.6f), at(0.5f, 1), at(-0.5f, 1), at(-0.92f, 0.6f), at(-1, 0)};
+    }
+};
+
+constexpr Rib ribs[] = {
+    {-6.2f, 0.1f, 1.95f, 2.05f, 2.15f},  {-2.5f, 0.32f, 1.5f, 1.8f, 2.15f},   {-1.4f, 0.85f, 0.62f, 1.35f, 2.3f},
+    {-0.45f, 0.92f, 0.5f, 1.35f, 2.32f}, {0.95f, 0.92f, 0.5f, 1.35f, 2.3f},   {1.75f, 0.78f, 0.55f, 1.25f, 2.02f},
+    {2.4f, 0.48f, 0.72f, 1.12f, 1.45f},  {2.68f, 0.18f, 0.92f, 1.05f, 1.12f},
+};
+constexpr std::size_t firstGlazedRib = 3;
+
+Vec3 SeatAt(int seat) {
+    return {seat % 2 == 0 ? -0.42f : 0.42f, 1.3f, seat < 2 ? 1.05f : 0.05f};
+}
+
+void AddFuselage(Coachwork& work) {
+    std::vector<Ring> belly, back, canopy;
+    for (std::size_t i = 0; i < std::size(ribs); ++i) {
+        belly.push_back(ribs[i].Belly());
+        if (i <= firstGlazedRib) back.push_back(ribs[i].Back());
+        if (i >= firstGlazedRib) canopy.push_back(ribs[i].Back());
+    }
+    work.paint.Loft(belly, work.coat);
+    work.secondPaint.Loft(back, work.secondCoat);
+    work.glass.Loft(canopy, finish::window, MeshBuilder::Shading::Flat, MeshBuilder::Ends::Open);
+
+    work.secondPaint.Tube(canopy[1], 0.045f, work.secondCoat, 4);
+    work.secondPaint.Tube({{0, 2.3f, 0.95f}, {0, 2.02f, 1.75f}, {0, 1.45f, 2.4f}, {0, 1.12f, 2.68f}}, 0.035f,
+                          work.secondCoat, 4);
+    work.secondPaint.BevelBox({0, 2.31f, 0.25f}, {1.05f, 0.08f, 1.5f}, 0.03f, work.secondCoat);
+    work.paint.TaperedBox({0, 2.25f, -0.6f}, {0.95f, 2.7f}, {0.6f, 1.6f}, 0.45f, work.coat, {0, 0.1f});
+    work.paint.ExtrudeX({{-5.6f, 2.1f}, {-6.25f, 3.15f}, {-6.6f, 3.15f}, {-6.3f, 2.05f}, {-6.45f, 1.4f}, {-6.2f, 1.4f}},
+                        -0.045f, 0.045f, work.coat);
+    work.secondPaint.BevelBox({0, 2, -4.7f}, {1.9f, 0.06f, 0.45f}, 0.02f, work.secondCoat);
+    Coachwork::Inscribe(work.trim, "POLICE", {0.93f, 1.12f, 0.25f}, 0.26f, palette::white);
+}
+
+void AddFittings(Coachwork& work) {
+    MeshBuilder& mesh = work.trim;
+    mesh.Cylinder({0, 2.6f, 0}, mainHub, 0.08f, palette::steel);
+    mesh.OnBothSides([&] {
+        mesh.Tube({{skidX, 0.05f, -1.4f}, {skidX, 0.05f, 1.7f}, {skidX, 0.25f, 2.1f}}, 0.05f, palette::gunMetal);
+        for (float z : {-0.8f, 1.1f})
+            mesh.Tube({{skidX, 0.05f, z}, {0.92f, 0.45f, z}, {0.4f, 0.6f, z}}, 0.045f, palette::gunMetal);
+        mesh.Cylinder({0.22f, 2.45f, -1.5f}, {0.28f, 2.52f, -2.1f}, 0.11f, palette::gunMetal);
+        mesh.Box({0.95f, 2, -4.7f}, {0.04f, 0.4f, 0.4f}, Lacquer(palette::gold));
+    });
+    for (int seat = 0; seat < 4; ++seat)
+        mesh.Block(SeatAt(seat) + Vec3{0, 0, -0.22f}, {0.48f, 0.55f, 0.12f}, palette::darkGrey);
+    mesh.TaperedBox({0, 1.2f, 1.85f}, {1.1f, 0.4f}, {0.9f, 0.2f}, 0.35f, finish::plastic);
+    mesh.Cylinder(searchlight + Vec3{0, 0.15f, -0.12f}, searchlight, 0.15f, palette::gunMetal);
+    work.lamps.Sphere(searchlight, Vec3::one * 0.13f, Finish(palette::headlight).LitAtNight(), 6);
+    work.lamps.Sphere(finTip, Vec3::one * 0.07f, Finish(palette::signalRed).LitAtNight(), 6);
+    work.AddDriver(SeatAt(0) + Vec3::up * 0.3f, palette::navy, true);
+}
+
+const VehicleMeshes& Meshes() {
+    static const VehicleMeshes meshes = [] {
+        Coachwork work{Lacquer(palette::navy), Lacquer(palette::white)};
+        AddFuselage(work);
+        AddFittings(work);
+        return work.Build();
+    }();
+    return meshes;
+}
+
+/// It lies level, unless `tilt` stands it up.
+MeshPtr Rotor(float radius, float chord, float bladeGapDegrees, Vec3 tilt) {
+    MeshBuilder mesh;
+    const auto plane = mesh.At({}, tilt);
+    mesh.Cylinder({0, -0.06f, 0}, {0, 0.08f, 0}, chord * 0.7f, palette::gunMetal);
+    for (float degrees = 45; degrees < 360; degrees += bladeGapDegrees) {
+        const auto blade = mesh.At({}, {0, degrees, 0});
+        mesh.BoxBetween({-chord / 2, -0.015f, 0}, {chord / 2, 0.015f, radius * 0.9f}, palette::charcoal);
+        mesh.BoxBetween({-chord / 2, -0.015f, radius * 0.9f}, {chord / 2, 0.015f, radius}, palette::yellow);
+    }
+    return ShareMesh(mesh.Draft());
+}
+
+/// The main rotor and the tail rotor.
+std::pair<Object&, Object&> AddRotors(Object& model) {
+    static const MeshPtr main = Rotor(rotorRadius, 0.26f, 90, {}), tail = Rotor(0.75f, 0.14f, 180, {0, 0, 90});
+    return {AddModel(model, "MainRotor", main, SolidMaterial(), {mainHub}).object(),
+            AddModel(model, "TailRotor", tail, SolidMaterial(), {tailHub}).object()};
+}
+
+void AddLights(VehicleInfo& vehicle) {
+    static const MeshPtr cone = [] {
+        MeshBuilder mesh;
+        for (float degrees : {0.f, 60.f, 120.f}) {
+            const auto sheet = mesh.At({}, {0, 0, degrees});
+            AddLightFan(mesh, {{-0.15f, 0, 0}, {0.15f, 0, 0}}, {{-5, 0, 32}, {5, 0, 32}},
+                        palette::headlight.WithAlpha(0.16f));
+        }
+        return mesh.Build();
+    }();
+    vehicle.beams =
+        AddModel(vehicle.object(), "Searchlight", cone, BeamMaterial(), {searchlight, Quat::Euler(35, 0, 0)}).object();
+    AddFlare(*vehicle.beams, "Glare", {}, palette::headlight, 1.5f);
+    vehicle.beams->SetActive(false);
+
+    LensFlare& beacon = AddFlare(vehicle.object(), "Beacon", finTip, palette::signalRed, 1.2f);
+    beacon.object().Add<HelicopterLights>().lensFlare = beacon;
+}
+
+void AddController(VehicleInfo& vehicle, Object& model) {
+    auto& flight = vehicle.object().Add<HeliController>();
+    vehicle.heliController = flight;
+    flight.vehicleInfo = vehicle;
+    flight.m_Rigidbody = vehicle.object().Get<RigidBody>();
+    flight.m_Rigidbody->SetCenterOfMass({0, 1, 0});
+    flight.m_Rigidbody->drag = 0.25f;
+    flight.m_Rigidbody->angularDrag = 1;
+    flight.warningBeepAudioclip = WarningBeepSound();
+    // The long tail makes it slow to turn.
+    flight.TurnForce = 32;
+    flight.ForwardForce = 26;
+    flight.ForwardTiltForce = 18;
+    flight.TurnTiltForce = 20;
+
+    const auto [main, tail] = AddRotors(model);
+    flight.mainRotor = main;
+    flight.tailRotor = tail;
+    main.Add<Interpolated>();
+    tail.Add<Interpolated>();
+}
+
+CollisionMeshPtr Hull() {
+    static const CollisionMeshPtr hull = [] {
+        std::vector<Vec3> corners{{0, 1.4f, -6.4f}, finTip, {0, 1, 2.7f}};
+        for (float x : {-skidX, skidX})
+            corners.insert(corners.end(),
+                           {{x, 0.02f, -1.4f}, {x, 0.02f, 1.7f}, {x * 0.8f, 2.4f, -1.4f}, {x * 0.8f, 2.3f, 1.3f}});
+        return MakeCollisionMesh(corners);
+    }();
+    return hull;
+}
+
+}  // namespace
+
+VehicleInfo& BuildHelicopter() {
+    VehicleInfo& vehicle = NewVehicle("Police Helicopter", VehicleModelInfo::helicopterId, 1600, RotorSound());
+    Object& root = vehicle.object();
+    vehicle.vehicleType = VehicleInfo::VehicleType::PoliceHelicopter;
+    // The rotor's revs span little of the pitch range.
+    vehicle.carAudio->pitchMultiplier = 1.8f;
+    vehicle.carAudio->maxRolloffDistance = 110;
+    vehicle.interiorAudio = root.AddChild("Cockpit").Add<AudioSource>();
+    vehicle.interiorAudio->object().SetActive(false);
+
+    AddController(vehicle, AddLook(vehicle, Meshes()).model);
+    AddLights(vehicle);
+    AddColliders(
+        vehicle, Hull(),
+        {Bounds{{-skidX, 0, -1.5f}, {skidX, 2.35f, 2.3f}}, Bounds{{-0.25f, 1.6f, -6.4f}, {0.25f, 2.3f, -1.5f}}});
+    // Its skids must hold on a roof.
+    vehicle.carPhysicMaterial = {};
+    for (int seat = 0; seat < FindVehicleModel(vehicle.modelId)->seats; ++seat)
+        vehicle.seats.emplace_back(root.AddChild("Seat", SeatAt(seat)));
+
+    vehicle.cameraFocus = root.AddChild("CameraFocus", {0, 2.4f, 0});
+    vehicle.viewDistance = 13;
+    vehicle.viewDistanceMax = 15;
+    vehicle.height = 4.2f;
+    return vehicle;
+}
+
+Object& AddHelicopterProp(Object& parent) {
+    Object& model = AddLook(parent, Meshes()).model;
+    AddRotors(model);
+    return model;
+}
+
+}  // namespace corvadine::content

@@ -88,6 +88,22 @@ protected:
 
     // Vehicles (play_vehicles.cpp)
 
+    /// Arranges a single-player vehicle with a full tank, which stays for as long as the player is near.
+    VehicleInfo& PlaceVehicle(int modelId, plan::Spot where);
+    /// Presses the button at its door. The player is put there first unless he stands there.
+    void EnterVehicle(VehicleInfo& vehicle);
+    /// Puts his vehicle there at rest, and returns once the streets around it are loaded.
+    void MoveVehicle(plan::Spot where);
+    /// Steers straight for a point until the car is within `metres` of it, and leaves it rolling.
+    void DriveTo(Vec3 point, float kph = 40, float metres = 4);
+    /// Brakes until the car stands.
+    void Halt();
+    /// Halts first.
+    void LeaveVehicle();
+    static VehicleInfo& Vehicle() { return *Controller().currentVehicle; }
+    /// Negative while it rolls backwards.
+    static float Kph();
+
     // The police (play_police.cpp)
 
     static int WantedLevel();

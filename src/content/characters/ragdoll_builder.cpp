@@ -21,19 +21,19 @@ struct Limb {
     Vec3 maxDegrees;
 };
 
-/// By Ragdoll::Part.
+/// By Ragdoll::Part. Hips and back are stiffer than in life, or the dead would come to rest sitting up.
 constexpr Limb limbs[] = {
     {Ragdoll::Chest, 2, 0.1f, 0.27f, {-15, -20, -10}, {20, 20, 10}},
     {Ragdoll::Hips, 6, 0.11f, -0.12f},
     {Ragdoll::Chest, 2, 0.05f, -upperArmLength, {-130, -50, -95}, {45, 50, 15}},
     {Ragdoll::LeftUpperArm, 2, 0.045f, -forearmLength - 0.1f, {-125, 0, 0}, {}},
-    {Ragdoll::Hips, 3, 0.075f, -thighLength, {-90, -20, -35}, {20, 20, 8}},
-    {Ragdoll::LeftUpperLeg, 2, 0.06f, -shinLength - 0.08f, {}, {120, 0, 0}},
+    {Ragdoll::Hips, 3, 0.075f, -thighLength, {-42, -15, -18}, {20, 20, 8}},
+    {Ragdoll::LeftUpperLeg, 2, 0.06f, -shinLength - 0.08f, {}, {95, 0, 0}},
     {Ragdoll::Chest, 2, 0.05f, -upperArmLength, {-130, -50, -15}, {45, 50, 95}},
     {Ragdoll::RightUpperArm, 2, 0.045f, -forearmLength - 0.1f, {-125, 0, 0}, {}},
-    {Ragdoll::Hips, 3, 0.075f, -thighLength, {-90, -20, -8}, {20, 20, 35}},
-    {Ragdoll::RightUpperLeg, 2, 0.06f, -shinLength - 0.08f, {}, {120, 0, 0}},
-    {Ragdoll::Hips, 7, 0.12f, 0.37f, {-20, -25, -15}, {40, 25, 15}},
+    {Ragdoll::Hips, 3, 0.075f, -thighLength, {-42, -20, -8}, {20, 15, 18}},
+    {Ragdoll::RightUpperLeg, 2, 0.06f, -shinLength - 0.08f, {}, {95, 0, 0}},
+    {Ragdoll::Hips, 7, 0.12f, 0.37f, {-20, -25, -15}, {14, 25, 15}},
 };
 
 Collider& AddShape(Object& object, int part) {

@@ -13,26 +13,26 @@ namespace corvadine::content {
 namespace {
 
 constexpr Color whiteHot{1, 0.95f, 0.8f};
-constexpr Color fire{1, 0.72f, 0.22f};
+constexpr Color fire{1, 0.55f, 0.12f};
 constexpr Color dyingFire{0.75f, 0.16f, 0.03f, 0};
 constexpr Color soot{0.2f, 0.19f, 0.19f, 0.8f};
 constexpr Color ash{0.5f, 0.48f, 0.46f, 0};
 constexpr Color paleSmoke{0.92f, 0.92f, 0.94f, 0.6f};
 
 // clang-format off
-constexpr Puff flash{.count = 2, .lifetime = {0.16f}, .size = {10}, .from = whiteHot, .to = dyingFire};
-constexpr Puff fireball{.count = 16, .lifetime = {0.4f, 0.75f}, .speed = {3, 11}, .size = {1, 1.8f}, .from = fire,
+constexpr Puff flash{.count = 2, .lifetime = {0.16f}, .size = {8}, .from = whiteHot, .to = dyingFire};
+constexpr Puff fireball{.count = 20, .lifetime = {0.3f, 0.9f}, .speed = {5, 18}, .size = {0.9f, 2}, .from = fire,
                         .to = dyingFire, .spread = 85, .growth = 2.2f, .gravity = -4, .drag = 5};
-constexpr Puff core{.count = 8, .lifetime = {0.3f, 0.55f}, .speed = {2, 7}, .size = {2.5f, 3.5f}, .from = fire,
+constexpr Puff core{.count = 8, .lifetime = {0.3f, 0.7f}, .speed = {4, 12}, .size = {2.5f, 4}, .from = fire,
                     .to = dyingFire, .spread = 80, .growth = 1.6f, .drag = 5};
-constexpr Puff smoke{.count = 12, .lifetime = {1.6f, 2.8f}, .speed = {2, 7}, .size = {1, 1.7f}, .from = soot, .to = ash,
+constexpr Puff smoke{.count = 12, .lifetime = {1.6f, 2.8f}, .speed = {3, 9}, .size = {1.3f, 2.1f}, .from = soot, .to = ash,
                      .spread = 70, .growth = 2.8f, .gravity = -2.2f, .drag = 2.6f};
 constexpr Puff embers{.count = 36, .lifetime = {0.5f, 1.3f}, .speed = {8, 22}, .size = {0.1f, 0.2f}, .from = fire,
                       .to = dyingFire, .spread = 85, .gravity = 12, .drag = 1.2f, .streak = 0.045f};
 constexpr Puff rubble{.count = 18, .lifetime = {0.9f, 1.5f}, .speed = {5, 12}, .size = {0.05f, 0.15f}, .from = soot,
                       .to = soot, .spread = 60, .gravity = 14};
 
-constexpr Puff glare{.count = 3, .lifetime = {0.3f}, .size = {13}, .from = Color::white, .to = {0.7f, 0.85f, 1, 0}};
+constexpr Puff glare{.count = 3, .lifetime = {0.3f}, .size = {9}, .from = Color::white, .to = {0.7f, 0.85f, 1, 0}};
 constexpr Puff glitter{.count = 30, .lifetime = {0.3f, 0.8f}, .speed = {5, 14}, .size = {0.08f, 0.14f},
                        .from = Color::white, .to = whiteHot.WithAlpha(0), .spread = 90, .gravity = 8, .drag = 2,
                        .streak = 0.04f};
@@ -51,27 +51,36 @@ ParticleSystem& AddUpright(Object& place, const MaterialPtr& material, const Puf
     return system;
 }
 
+/// Shines by itself, and shows in front of the smoke and of lower ranks.
+MaterialPtr InFront(const MaterialPtr& usual, int rank) {
+    const auto material = std::make_shared<Material>(*usual);
+    material->shader = Material::Shader::Unlit;
+    material->renderQueue += rank;
+    return material;
+}
+
+/// It is lifted, so that the ground does not cut through its brightest part.
+void AddFlash(ParticleSystem& first, const Puff& puff) {
+    static const MaterialPtr rays = InFront(StarMaterial(), 2);
+    AddPuff(first.object(), rays, puff).transform().SetLocalPosition({0, 0, puff.size.low / 6});
+}
+
 ParticleSystem& AddFire(Object& place) {
     ParticleSystem& first = AddUpright(place, SmokeMaterial(), smoke);
     AddPuff(first.object(), FlatMaterial(), rubble);
-    // The flames must show in front of their own smoke.
-    static const MaterialPtr flames = [] {
-        Material material = *SmokeMaterial();
-        material.shader = Material::Shader::Unlit;
-        ++material.renderQueue;
-        return std::make_shared<Material>(material);
-    }();
+    static const MaterialPtr flames = InFront(SmokeMaterial(), 1);
+    static const MaterialPtr heat = InFront(GlowMaterial(), 2);
     AddPuff(first.object(), flames, fireball);
-    AddPuff(first.object(), GlowMaterial(), core);
-    AddPuff(first.object(), GlowMaterial(), embers);
-    AddPuff(first.object(), StarMaterial(), flash);
+    AddPuff(first.object(), heat, core);
+    AddPuff(first.object(), heat, embers);
+    AddFlash(first, flash);
     return first;
 }
 
 ParticleSystem& AddGlare(Object& place) {
     ParticleSystem& first = AddUpright(place, SmokeMaterial(), haze);
     AddPuff(first.object(), GlowMaterial(), glitter);
-    AddPuff(first.object(), StarMaterial(), glare);
+    AddFlash(first, glare);
     return first;
 }
 

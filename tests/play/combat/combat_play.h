@@ -1,0 +1,49 @@
+#pragma once
+
+#include "content/plan/island.h"
+#include "content/streets/actors.h"
+#include "core/singleplayer.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/time.h"
+#include "platform/ui/image.h"
+#include "player/weapons/player_weapons.h"
+#include "player/weapons/shooting_controller.h"
+#include "support/play.h"
+#include "world/ai/ai_character_controller.h"
+
+namespace corvadine {
+
+/// The middle of an empty street, with nobody in it but those whom a test puts there.
+class Combat : public Play {
+protected:
+    using Role = content::Role;
+
+    void StartInTheStreet(int team) {
+        StartAs(team, street);
+        EmptyTheStreets();
+        RunFor(0.5f);
+    }
+
+    /// He faces the player, and stands still until he is disturbed.
+    CharacterInfo& Stand(Role role, float ahead, float right = 0) {
+        const Pose pose{street.Offset(right, 0, ahead), Quat::Yaw(street.yaw + 180)};
+        Object& actor = Instantiate([&]() -> Object& { return content::BuildActor({role}, pose).object(); });
+        actor.Get<AICharacterController>()->MakePedestrian();
+        RunFrames(2);
+        return *actor.Get<CharacterInfo>();
+    }
+
+    void DrawNew(int index, int rounds) {
+        GiveWeapon(index, rounds);
+        DrawWeapon(index);
+    }
+
+    /// Where a shot or a blast troubles nobody.
+    void FaceTheSky() { Face(street.Offset(0, 30, 30)); }
+    static ShootingController& Sights() { return *ShootingController::Instance(); }
+
+    const plan::Street& road = plan::Streets()[plan::Streets().size() / 2];
+    const plan::Spot street{road.carriageway.CenterAt(plan::streetLevel), road.runsEastWest ? plan::east : plan::north};
+};
+
+}  // namespace corvadine

@@ -112,6 +112,22 @@ protected:
     /// On foot and out of doors: slips away to the far side of town, and waits there until he is no longer wanted.
     void EscapeThePolice();
 
+    // The heist sites (play_sites.cpp)
+
+    /// On the site's floor, in metres east and north of its street door.
+    static Vec3 InSite(plan::SiteId id, float x, float z);
+    /// Null while it is not loaded.
+    static Object* ElementOf(plan::SiteId id, int elementId);
+    static Door& DoorOf(plan::SiteId id, int elementId);
+    void OpenNearestDoor(plan::SiteId id);
+    /// From the doorstep to the hall.
+    void EnterSite(plan::SiteId id);
+    /// From the hall, through its doors, to the first register, the safe, the vault door, the console or the evidence.
+    void WalkToWork(plan::SiteId id);
+    /// These two put him a few steps short of the way out or the display case, and he walks the rest.
+    void LeaveSite(plan::SiteId id);
+    void WalkToCase(plan::SiteId id, int index);
+
     /// Change these before starting.
     content::Settings settings;
     bool showHints = false;

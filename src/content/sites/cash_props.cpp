@@ -3,7 +3,7 @@
 #include "content/sites/money.h"
 #include "content/sites/props.h"
 #include "jobs/framework/site_elements.h"
-#include "platform/scene/object.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace corvadine::content {
 
@@ -12,6 +12,9 @@ namespace {
 using namespace palette;
 
 constexpr Vec3 drawerSize{0.44f, 0.1f, 0.42f};
+
+/// A pile has many triangles, and is not to be drawn from the street above it. In metres.
+constexpr float pileSeenWithin = 24;
 
 // A register has the cashier's side towards -z.
 
@@ -93,7 +96,8 @@ void AddCashPiles(const Premises& premises, int cashId) {
     const plan::Fixture& table = premises.site.FirstFixture(plan::FixtureKind::CashTable);
     static const MeshPtr vaultPile = PileModel(table.size, true), evidencePile = PileModel(table.size, false);
     const bool isEvidence = premises.site.kind == plan::SiteKind::PoliceStation;
-    ShowIndoors(premises.AddElement(cashId, "Cash", ModelPose(table)), isEvidence ? evidencePile : vaultPile);
+    ShowIndoors(premises.AddElement(cashId, "Cash", ModelPose(table)), isEvidence ? evidencePile : vaultPile)
+        .maxDistance = pileSeenWithin;
 
     MeshBuilder leftovers;
     ModelLeftovers(leftovers, {0, table.size.y, 0}, table.size.XZ());

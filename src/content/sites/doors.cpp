@@ -72,12 +72,24 @@ Object& AddLeaf(Door& door, Vec3 position, float yaw, Vec2 size, MeshPtr model, 
     return leaf;
 }
 
-void AddSwingingLeaf(Door& door, const plan::Opening& opening) {
+/// 1 for the right and -1 for the left: the side with the nearer wall, where the open leaf is least in the way.
+float HingeSide(const plan::Site& site, const plan::Spot& threshold) {
+    const Vec3 beyond = threshold.Offset(0, 0, 1);
+    const auto room = std::ranges::find_if(site.rooms, [&](const plan::Room& at) { return at.area.Contains(beyond); });
+    return -Sign(threshold.ToPose().ToLocal(room->area.CenterAt(beyond.y)).x);
+}
+
+void AddSwingingLeaf(Door& door, const plan::Opening& opening, float side) {
+    const float closedYaw = side > 0 ? 180 : 0;
     const Vec2 size{opening.width - 0.06f, opening.TopHeight()};
     const bool isBarred = opening.kind == OpeningKind::BarredDoor;
-    Object& leaf = AddLeaf(door, {-size.x / 2, 0, 0.12f}, 0, size, isBarred ? BarredLeaf(size) : WoodenLeaf(size),
-                           isBarred ? Layer::InteriorCollider : Layer::Default);
-    door.doors.push_back({.doorTransform = leaf, .moveRot = true, .openRot = {0, -swingDegrees, 0}});
+    Object& leaf =
+        AddLeaf(door, {side * size.x / 2, 0, 0.12f}, closedYaw, size, isBarred ? BarredLeaf(size) : WoodenLeaf(size),
+                isBarred ? Layer::InteriorCollider : Layer::Default);
+    door.doors.push_back({.doorTransform = leaf,
+                          .moveRot = true,
+                          .closedRot = {0, closedYaw, 0},
+                          .openRot = {0, closedYaw + side * swingDegrees, 0}});
     door.audioSource->clip = isBarred ? BarredDoorSound() : SwingDoorSound();
 }
 
@@ -91,14 +103,14 @@ void AddSlidingLeaves(Door& door, const plan::Opening& opening) {
     door.audioSource->clip = SlidingDoorSound();
 }
 
-void MakeMoving(Door& door, const plan::Opening& opening) {
+void MakeMoving(Door& door, const plan::Site& site, const plan::Opening& opening) {
     door.audioSource = door.object().Add<AudioSource>().Positional(3, 25);
     door.offMeshLink = AddWayThrough(door.object(), opening);
     door.object().Add<OMLInfo>().door = door;
     if (opening.kind == OpeningKind::SlidingDoor) {
         AddSlidingLeaves(door, opening);
     } else {
-        AddSwingingLeaf(door, opening);
+        AddSwingingLeaf(door, opening, HingeSide(site, opening.spot));
     }
 }
 
@@ -141,7 +153,7 @@ void AddDoors(const Premises& premises, Object& interior) {
         } else if (opening.kind == OpeningKind::Exit) {
             MakeTeleport(door, site.Doorstep());
         } else {
-            MakeMoving(door, opening);
+            MakeMoving(door, site, opening);
         }
     }
 }

@@ -102,8 +102,8 @@ void Fridge(const Piece& piece) {
     mesh.Panel({0, 1.05f, front + 0.295f}, {piece.width, 1.6f}, Finish(Color::Hex(0xD9F0F7)).Glowing());
     mesh.Block({}, {piece.width + 0.02f, 0.28f, piece.depth}, charcoal);
     mesh.Box({0, piece.height - 0.13f, 0}, {piece.width + 0.02f, 0.3f, piece.depth}, Finish(piece.brand).Glowing(0.6f));
-    AddLettering(mesh, "COLD DRINKS", {0, piece.height - 0.13f, front - 0.01f}, {.height = 0.16f},
-                 Finish(white).Glowing());
+    AddLettering(mesh, piece.site == plan::SiteKind::Casino ? "COCKTAILS" : "COLD DRINKS",
+                 {0, piece.height - 0.13f, front - 0.01f}, {.height = 0.16f}, Finish(white).Glowing());
     for (float x = -piece.width / 2; x <= piece.width / 2; ++x)
         mesh.Block({x, 0, front + 0.16f}, {0.06f, piece.height - 0.1f, 0.3f}, chrome);
     for (const float y : {0.3f, 0.7f, 1.1f, 1.48f}) {

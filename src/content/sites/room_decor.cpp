@@ -1,7 +1,6 @@
 #include "content/kit/lettering.h"
 #include "content/kit/outlines.h"
 #include "content/kit/palette.h"
-#include "content/sites/doors.h"
 #include "content/sites/rooms.h"
 
 namespace corvadine::content {
@@ -93,6 +92,24 @@ void Sconce(MeshBuilder& mesh) {
     mesh.Cone({0, 2.5f, -0.18f}, {0, 2.85f, -0.18f}, 0.06f, 0.16f, Finish(lamplight).Glowing(), 6);
 }
 
+/// Lit shelves with vases and gift boxes.
+void Niche(MeshBuilder& mesh, Color brand, RandomSource& luck) {
+    Board(mesh, 2.2f, {1.9f, 1.3f}, brass, Finish(Lerp(brand, white, 0.55f)).Glowing());
+    for (const float y : {1.6f, 2.2f}) {
+        mesh.Box({0, y, -0.12f}, {1.9f, 0.03f, 0.2f}, brass);
+        for (const float x : {-0.62f, 0.f, 0.62f}) {
+            const auto shelf = mesh.At({x, y, -0.13f});
+            const Finish glaze = Finish(luck.Pick(std::array{white, gold, brand, wine})).Glossy();
+            if (luck.Chance(0.5f)) {
+                mesh.Lathe({{0.04f, 0}, {0.1f, 0.18f}, {0.03f, 0.32f}, {0.06f, 0.4f}}, glaze, 7);
+            } else {
+                mesh.Block({}, {0.3f, 0.2f, 0.14f}, glaze);
+                mesh.Block({}, {0.05f, 0.21f, 0.15f}, cream);
+            }
+        }
+    }
+}
+
 void Pilaster(MeshBuilder& mesh, float height) {
     mesh.Block({0, 0, -0.04f}, {0.7f, height, 0.08f}, Finish(marble).Glossy(0.3f));
     mesh.Block({0, 0, -0.06f}, {0.85f, 0.4f, 0.12f}, sandstone);
@@ -140,73 +157,20 @@ void DecorateWall(MeshBuilder& mesh, const plan::Site& site, const WallFace& fac
     const int count = FloorToInt(face.width / (decor == Decor::Pipes ? 7 : 3.6f) + 0.25f);
     for (int i = 0; i < count; ++i) {
         const float x = ((static_cast<float>(i) + 0.5f) / static_cast<float>(count) - 0.5f) * face.width;
-        if (IsBehindFurniture(site, face.spot.Offset(x, 0, 0))) continue;
+        const Vec3 foot = face.spot.Offset(x, 0, 0);
+        if (IsBehindFurniture(site, foot) || IsUnderSign(site, foot)) continue;
         const auto place = mesh.At({x, 0, 0});
         const bool isOdd = i % 2 == 1;
         switch (decor) {
         case Decor::Posters: Poster(mesh, site.kind, luck); break;
         case Decor::Paintings: isOdd ? Sconce(mesh) : Painting(mesh, luck); break;
+        case Decor::Niches: isOdd ? Painting(mesh, luck) : Niche(mesh, BrandColor(site.kind), luck); break;
         case Decor::Columns: isOdd ? Painting(mesh, luck) : Pilaster(mesh, face.top); break;
         case Decor::Neon: isOdd ? Sconce(mesh) : NeonDiamond(mesh, face.top * 0.55f, luck); break;
         case Decor::Notices: isOdd ? Painting(mesh, luck) : NoticeBoard(mesh, luck); break;
         case Decor::Pipes: FuseBox(mesh, face.top); break;
         }
     }
-}
-
-/// Words on a south-facing wall, in metres from the street door. They name the place or show the way to its loot.
-struct WallSign {
-    plan::SiteKind site;
-    const char* text;
-    Vec3 centre;
-    float height;
-    /// The way that a reader looks.
-    float yaw = plan::north;
-};
-
-using enum plan::SiteKind;
-constexpr WallSign wallSigns[] = {
-    {GasStation, "PAY HERE", {0, 3.12f, 7.5f}, 0.3f},
-    {GasStation, "STAFF", {5.5f, 2.7f, 7.5f}, 0.16f},
-    {BetCenter, "PLACE YOUR BETS", {-2, 3.12f, 12}, 0.3f},
-    {BetCenter, "STAFF", {-7.3f, 2.7f, 12}, 0.16f},
-    {JewelryStore, "PRIVATE", {-0.5f, 2.7f, 12}, 0.16f},
-    {JewelryStore, "SAFE", {2, 2.7f, 14.6f}, 0.16f, plan::east},
-    {WatchShop, "FINE WATCHES", {1, 3.05f, 11}, 0.28f},
-    {CentralBank, "CENTRAL BANK", {0, 5.2f, 25}, 1.1f},
-    {CentralBank, "TELLERS", {-9.5f, 3.25f, 25}, 0.35f},
-    {CentralBank, "TELLERS", {2.5f, 3.25f, 25}, 0.35f},
-    {CentralBank, "VAULT", {12, 2.85f, 25}, 0.28f},
-    {CentralBank, "VAULT", {10, 2.75f, 35}, 0.2f, plan::west},
-    {Casino, "CASHIER", {1, 3.9f, 30}, 0.8f},
-    {Casino, "VAULT", {-10, 2.85f, 30}, 0.28f},
-    {Casino, "VAULT", {-8, 2.75f, 41}, 0.2f, plan::east},
-    {Casino, "HIGH ROLLERS", {19, 3.4f, 19}, 0.4f, plan::east},
-    {Casino, "GOOD LUCK!", {0, 3.5f, 6}, 0.5f},
-    {BlueCorp, "BLUE CORP", {-6, 4, 12}, 0.8f},
-    {BlueCorp, "SERVERS", {9, 3.03f, 40}, 0.2f},
-    {BlueCorp, "SERVERS", {0, 3.03f, 36}, 0.2f},
-    {PoliceStation, "POLICE", {0, 3.4f, 8}, 0.5f},
-    {PoliceStation, "CELLS", {-20, 2.7f, 24}, 0.2f},
-    {PoliceStation, "EVIDENCE", {-20, 2.7f, 36}, 0.2f},
-    {PoliceStation, "EVIDENCE", {10, 2.7f, 38}, 0.2f, plan::east},
-};
-
-void ModelSign(MeshBuilder& mesh, const plan::Site& site, const WallSign& sign) {
-    const auto wall = mesh.At(site.front.WithY(site.FloorLevel()) + sign.centre, {0, sign.yaw, 0});
-    const auto face = mesh.At({0, 0, -plan::halfWallThickness - 0.17f});
-    const LetterStyle style{.height = sign.height};
-    mesh.Box({0, 0, 0.09f}, {LetteringWidth(sign.text, style) + sign.height, sign.height * 1.6f, 0.16f},
-             BrandColor(site.kind).Shaded(0.75f));
-    AddLettering(mesh, sign.text, {}, style, Finish(lamplight).Glowing());
-}
-
-void ModelExit(MeshBuilder& mesh, const plan::Site& site) {
-    const auto wall =
-        mesh.At(site.FirstOpening(plan::OpeningKind::Exit).spot.Offset(0, 0, plan::halfWallThickness), {0, 180, 0});
-    ModelStreetDoor(mesh, site.kind, Finish(skyBlue).Glowing(0.8f));
-    mesh.Box({0, 3.2f, -0.05f}, {0.9f, 0.36f, 0.1f}, Finish(green).Glowing());
-    AddLettering(mesh, "EXIT", {0, 3.2f, -0.11f}, {.height = 0.2f}, bulb);
 }
 
 }  // namespace
@@ -228,10 +192,6 @@ void ModelDecor(MeshBuilder& mesh, const plan::Site& site) {
             if (face.top > room.height - 0.1f) DecorateWall(mesh, site, face, finish.decor, luck);
         }
     }
-    for (const WallSign& sign : wallSigns) {
-        if (sign.site == site.kind) ModelSign(mesh, site, sign);
-    }
-    if (site.hasInterior) ModelExit(mesh, site);
 }
 
 }  // namespace corvadine::content

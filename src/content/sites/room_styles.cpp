@@ -72,7 +72,7 @@ RoomFinish CommonFinish(RoomStyle style, Color brand) {
     case RoomStyle::Shop:
         return {
             Laid(marble, Chequer, 1.2f, 0.3f), Laid(mint, Tiles, 0.5f), cream, brand, ceilingTiles, Panels, Posters};
-    case RoomStyle::Boutique: return {Laid(marble, Tiles, 2, 0.5f), brand, cream, gold, plaster, Spots, Paintings};
+    case RoomStyle::Boutique: return {Laid(marble, Tiles, 2, 0.5f), brand, cream, gold, plaster, Spots, Niches};
     case RoomStyle::BackRoom:
         return {Laid(concrete, Tiles, 3),
                 Laid(grey, Blocks, 1.8f),
@@ -159,8 +159,12 @@ RoomFinish FinishOf(SiteKind site, RoomStyle style) {
         finish.floor = Laid(Color::Hex(0xDCE4EC), Tiles, 3, 0.6f);
         finish.wall = Laid(white, Tiles, 3.6f);
         finish.trim = chrome;
-        finish.lamps = RoomFinish::Lamps::Spots;
+        finish.decor = RoomFinish::Decor::Paintings;
+        finish.lamps = RoomFinish::Lamps::Panels;
     }
+    // Walls get less of the lamps overhead than they would in a real room, where the floor throws light back.
+    finish.wall = finish.wall.Glowing(0.4f);
+    finish.dado = finish.dado.Glowing(0.3f);
     return finish;
 }
 

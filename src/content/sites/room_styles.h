@@ -10,7 +10,7 @@ namespace corvadine::content {
 struct RoomFinish {
     enum class Lamps { Panels, Spots, Chandeliers, Tubes };
     /// What is on its walls.
-    enum class Decor { Posters, Paintings, Columns, Neon, Notices, Pipes };
+    enum class Decor { Posters, Paintings, Niches, Columns, Neon, Notices, Pipes };
 
     Finish floor;
     /// The wall below the rail, and above it.

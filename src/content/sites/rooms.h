@@ -16,6 +16,10 @@ constexpr float floorLift = 0.02f;
 void ModelRooms(MeshBuilder& mesh, const plan::Site& site);
 /// The lamps of all rooms, and what hangs on their walls.
 void ModelDecor(MeshBuilder& mesh, const plan::Site& site);
+/// Signs and rugs, which are placed by hand.
+void ModelSigns(MeshBuilder& mesh, const plan::Site& site);
+/// Whether a sign hangs over this point at the foot of a wall.
+bool IsUnderSign(const plan::Site& site, Vec3 point);
 /// The panes of the windows, for `GlassMaterial()`.
 void ModelWindows(MeshBuilder& mesh, const plan::Site& site);
 

@@ -120,7 +120,7 @@ SiteObjects BuildSite(const plan::Site& site, const SiteModels& models) {
 std::function<SiteObjects()> PrepareSite(const plan::Site& site) {
     const SiteModels models{.facade = SiteFacade(site),
                             .rooms = AboutDoor(site, ModelRooms),
-                            .furniture = AboutDoor(site, ModelFurniture, ModelDecor),
+                            .furniture = AboutDoor(site, ModelFurniture, ModelDecor, ModelSigns),
                             .shadows = AboutDoor(site, ModelFurnitureShadows),
                             .windows = AboutDoor(site, ModelWindows),
                             .walls = Solid(site, Walls(site)),

@@ -1,0 +1,268 @@
+#include "hud/objectives/objectives_ui.h"
+#include "jobs/framework/door.h"
+#include "jobs/framework/moving_props.h"
+#include "jobs/framework/site_elements.h"
+#include "jobs/robber/robber_jewelry_store.h"
+#include "jobs/robber/robber_watch_shop.h"
+#include "platform/base/lists.h"
+#include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/image.h"
+#include "play/heists/heist.h"
+#include "player/weapons/player_weapons.h"
+
+namespace corvadine {
+
+namespace {
+
+constexpr int fragGrenade = 17;
+constexpr auto swatCar = VehicleInfo::VehicleType::SwatCar;
+
+int Triangles(const Object& prop) {
+    return prop.Get<MeshRenderer>()->ShownMesh()->TriangleCount();
+}
+
+/// The corners of a mesh's triangles that lie over a display case.
+int CornersOver(const Object& prop, const plan::ShowCase& showCase) {
+    const Mesh& mesh = *prop.Get<MeshRenderer>()->ShownMesh();
+    return static_cast<int>(std::ranges::count_if(mesh.indices, [&](std::uint32_t index) {
+        return Distance((prop.position() + mesh.vertices[index].position).XZ(), showCase.spot.position.XZ()) < 1.1f;
+    }));
+}
+
+class CaseHeist : public Heist {
+protected:
+    /// Breaks a case and takes all but `leave` of its pieces.
+    void EmptyCase(int index, int leave = 0) {
+        WalkToCase(site, index);
+        Tap("BREAK GLASS");
+        for (int i = leave; i < Count(plan::SiteOf(site).cases[index].values); ++i) Tap("STEAL");
+    }
+
+    void EmptyCases(int first, int leaveInLast) {
+        const int last = Count(plan::SiteOf(site).cases) - 1;
+        for (int index = first; index <= last; ++index) EmptyCase(index, index == last ? leaveInLast : 0);
+    }
+
+    void DrillAndEmptySafe() {
+        GiveItem(SpecialItem::Drill, 1);
+        PlacePlayer(plan::SiteOf(site).Hall());
+        WalkToWork(site);
+        EXPECT_NEAR(SecondsUntil("Drill Mounted!"), 10, 0.5f);
+        EXPECT_NEAR(SecondsUntil("The safe is open!"), 50, 0.2f);
+        const int jewels = Loot();
+        RunFor(3);
+        EXPECT_NEAR(Prop(JewelryStoreElement::SafeDoor).transform().EulerAngles().y, 280, 1.5f);
+        EXPECT_TRUE(Near(Prop(JewelryStoreElement::Drill).position(), drillAsidePosition));
+        Face(drillAsidePosition + Vec3{1, 0.8f, 1});
+        Shot("jewelry-safe-open");
+        RunFor(37.5f);
+        EXPECT_THAT(Loot() - jewels, testing::AllOf(testing::Ge(8000), testing::Lt(12010)));
+    }
+};
+
+TEST_F(Heist, TheGasStationPaysForBothRegistersAfterTheEscape) {
+    StartAt(SiteId::GasStation1);
+    GiveWeapon(pistol, 50);
+    Shot("gas-outside");
+    EnterSite(site);
+    RunFor(2);
+    EXPECT_EQ(WantedLevel(), 0);
+    Shot("gas-inside");
+
+    DrawWeapon(pistol);
+    EXPECT_EQ(WantedLevel(), 1);
+    ASSERT_EQ(Attackers().size(), 1u);
+    Kill(*Attackers().front());
+    PlacePlayer(plan::SiteOf(site).Hall());
+    WalkToWork(site);
+    Face(Prop(GasStationElement::Drawer1).position());
+    RunFor(1);
+    Shot("gas-register");
+    EXPECT_TRUE(Prop(GasStationElement::DrawerCash1).IsActive());
+    EXPECT_NEAR(SecondsUntil("Move to the next cash register to steal more!"), 19, 0.6f);
+    EXPECT_THAT(Loot(), testing::AllOf(testing::Ge(500), testing::Le(1502)));
+
+    WalkTo(At(-2.2f, 8.6f), 0.3f);
+    EXPECT_NEAR(SecondsUntil("that you stole!"), 20, 0.6f);
+    EscapeAndExpect(1, 1);
+}
+
+TEST_F(Heist, LeavingWithLootLocksEverySiteAndDyingLosesIt) {
+    StartAt(SiteId::GasStation2);
+    const int before = StoredMoney();
+    EnterSite(site);
+    // Opening the counter's door is threat enough.
+    WalkToWork(site);
+    RunFor(5);
+    ASSERT_GT(Loot(), 0);
+
+    const plan::Site& station = plan::SiteOf(site);
+    PlacePlayer({{station.front.x - 95, plan::streetLevel, station.streetZ}});
+    RunFor(1.1f);
+    EXPECT_TRUE(Job().jobAvailable);
+    PlacePlayer({{station.front.x - 101, plan::streetLevel, station.streetZ}});
+    WaitForText("Escape the police!", 1.1f);
+    MoveTo(SiteId::BetCenter);
+    WalkTo(At(0, -1.1f), 0.3f);
+    EXPECT_TRUE(DoorOf(site, 0).isLocked);
+    EXPECT_FALSE(CanTap("Door"));
+
+    Die();
+    EXPECT_TRUE(Shows("You died during the robbery!"));
+    EXPECT_EQ(StoredMoney(), before);
+    MoveTo(SiteId::BetCenter);
+    EnterSite(site);
+}
+
+TEST_F(Heist, TheBetCentersSafeIsDrilledWhileSwatCome) {
+    StartAt(SiteId::BetCenter);
+    WalkTo(At(0, -1.1f), 0.3f);
+    OpenNearestDoor(site);
+    GiveWeapon(fragGrenade, 1);
+    DrawWeapon(fragGrenade);
+    Face(At(0, 9) + Vec3::up);
+    EXPECT_EQ(WantedLevel(), 0);
+    Fire();
+    WaitUntil("the alarm", [&] { return Job().jobStarted; }, 2);
+    EXPECT_EQ(WantedLevel(), 2);
+
+    RunFor(5);
+    EnterSite(site);
+    Shot("bet-inside");
+    WalkToWork(site);
+    WaitForText("DRILL NEEDED!", 1);
+    GiveItem(SpecialItem::Drill, 1);
+    WaitForText("MOUNTING DRILL", 1.1f);
+    EXPECT_NEAR(SecondsUntil("Drill Mounted!"), 10, 0.2f);
+    const float mounted = Time::Now();
+    EXPECT_EQ(PlayerWeapons::Instance()->HaveDrill(), 0);
+    Face(Prop(BetCenterElement::Drill).position());
+    RunFor(1);
+    Shot("bet-drill");
+
+    WaitUntil("a SWAT truck", [] { return !Vehicles(swatCar).empty(); });
+    EXPECT_NEAR(Time::Now() - mounted, 16.7f, 0.3f);
+    WaitForText("The safe is open!", 60);
+    EXPECT_NEAR(Time::Now() - mounted, 66.7f, 0.3f);
+    RunFor(2.1f);
+    EXPECT_NEAR(Prop(BetCenterElement::SafeDoor).transform().EulerAngles().y, 80, 1.5f);
+    Shot("bet-safe-open");
+    EXPECT_NEAR(SecondsUntil("Escape the police to keep the money!"), 57.9f, 0.5f);
+    EXPECT_THAT(Loot(), testing::AllOf(testing::Ge(10000), testing::Lt(30020)));
+    EscapeAndExpect(2, 2);
+}
+
+TEST_F(CaseHeist, TheJewelryStoreGivesTwoStarsOnlyForEverything) {
+    StartAt(SiteId::JewelryStore);
+    const auto& cases = plan::SiteOf(site).cases;
+    const auto glass = [&] { return Triangles(Prop(JewelryStoreElement::Glass)); };
+    const auto jewels = [&] { return Triangles(Prop(JewelryStoreElement::Jewellery)); };
+    const auto jewelsIn = [&](int index) { return CornersOver(Prop(JewelryStoreElement::Jewellery), cases[index]); };
+    const int wholeGlass = glass(), allJewels = jewels(), secondCase = jewelsIn(1);
+    EnterSite(site);
+    Shot("jewelry-inside");
+
+    WalkToCase(site, 0);
+    EXPECT_EQ(WantedLevel(), 0);
+    Shot("jewelry-case");
+    Tap("BREAK GLASS");
+    EXPECT_EQ(WantedLevel(), 2);
+    EXPECT_EQ(CornersOver(Prop(JewelryStoreElement::Glass), cases[0]), 0);
+    EXPECT_EQ(glass(), wholeGlass - wholeGlass / Count(cases));
+    RunFor(0.15f);
+    Shot("jewelry-broken");
+    for (int taken = 0; const int value : cases[0].values) {
+        Tap("STEAL");
+        EXPECT_EQ(Loot(), taken += value);
+    }
+    EXPECT_EQ(jewelsIn(0), 0);
+    EXPECT_EQ(jewelsIn(1), secondCase);
+    EXPECT_FALSE(CanTap("STEAL"));
+
+    EmptyCases(1, 1);
+    EXPECT_EQ(jewels() * 3, jewelsIn(Count(cases) - 1));
+    DrillAndEmptySafe();
+    EXPECT_TRUE(Shows("There is more jewellery to steal!"));
+    EscapeAndExpect(1, 2);
+
+    MoveTo(site);
+    EXPECT_EQ(glass(), wholeGlass);
+    EXPECT_EQ(jewels(), allJewels);
+    EnterSite(site);
+    EmptyCases(0, 0);
+    EXPECT_EQ(jewels(), 0);
+    DrillAndEmptySafe();
+    EscapeAndExpect(2, 2);
+}
+
+TEST_F(CaseHeist, TheWatchShopSendsSwatAndMindsALastWatch) {
+    StartAt(SiteId::WatchShop);
+    ShowOnMap();
+    EXPECT_TRUE(Shows("$9900"));
+    Shot("watch-on-map");
+    TapKey(Key::M);
+    RunFor(30);
+
+    EnterSite(site);
+    Shot("watch-inside");
+    WalkToCase(site, 0);
+    Tap("BREAK GLASS");
+    const float started = Time::Now();
+    EXPECT_TRUE(Shows("Steall all the watches!"));
+    EXPECT_FALSE(ObjectivesUI::Instance()->objectiveMarker->IsShowing());
+    for (int watch = 0; watch < 3; ++watch) Tap("STEAL");
+    WaitUntil("a SWAT truck", [] { return !Vehicles(swatCar).empty(); }, 60);
+    EXPECT_NEAR(Time::Now() - started, 36, 1.5f);
+
+    EmptyCases(1, 1);
+    EXPECT_EQ(Loot(), 9400);
+    EscapeAndExpect(1, 2);
+}
+
+TEST_F(CaseHeist, ARunCutShortLeavesNothingBehindForTheNext) {
+    StartAt(SiteId::JewelryStore);
+    EnterSite(site);
+    WalkToCase(site, 0);
+    LeaveSite(site);
+    EXPECT_FALSE(FindWidget("BREAK GLASS"));
+
+    // He dies first with a jewel on offer, and then waiting for a drill.
+    EnterSite(site);
+    EmptyCase(0, 1);
+    Die();
+    MoveTo(site);
+    EnterSite(site);
+    WalkToCase(site, 6);
+    Tap("BREAK GLASS");
+    EXPECT_EQ(Loot(), 0);
+    PlacePlayer(plan::SiteOf(site).Hall());
+    WalkToWork(site);
+    WaitForText("DRILL NEEDED!", 1);
+    Die();
+
+    MoveTo(site);
+    GiveItem(SpecialItem::Drill, 1);
+    EnterSite(site);
+    EmptyCase(0);
+    RunFor(2);
+    EXPECT_FALSE(Shows("MOUNTING DRILL"));
+
+    PlacePlayer(plan::SiteOf(site).Hall());
+    WalkToWork(site);
+    WaitForText("MOUNTING DRILL", 1);
+    const std::string loot = fmt::format("${}", Loot());
+    ASSERT_TRUE(Shows(loot));
+    Game().ChangePlayerTeam();
+    WaitForRespawn();
+    EXPECT_FALSE(Shows("MOUNTING DRILL"));
+    EXPECT_FALSE(Shows(loot));
+    EXPECT_FALSE(Job().jobCreated);
+    ShowOnMap();
+    EXPECT_TRUE(Shows("$5000"));
+    EXPECT_FALSE(Shows("$12000 - $20000"));
+}
+
+}  // namespace
+
+}  // namespace corvadine

@@ -25,7 +25,10 @@ constexpr float seatHeight = 0.95f;
 constexpr float braking = 11;
 constexpr float reversingPull = 4.5f;
 /// The rear tyres hold better than the front ones, so that only the handbrake makes a car spin.
-constexpr float rearGripBonus = 1.2f;
+constexpr float rearGripBonus = 1.25f;
+/// In g. Two steering buttons need tyres that answer at once; the low centre of mass keeps such grip from tipping a
+/// car.
+constexpr float saloonGrip = 1.95f;
 
 Object& BuildSkidTrail() {
     Object& object = NewObject("SkidTrail");
@@ -60,9 +63,10 @@ void AddWheels(CarController& car, const CarDesign& design, Object& model) {
         wheel.springHz = design.handling.springHz;
         wheel.travel = 0.13f;
         wheel.damping = 0.5f;
-        wheel.forwardFriction.stiffness = 1.8f;
-        wheel.sidewaysFriction.stiffness = design.handling.grip * (i < 2 ? 1 : rearGripBonus);
-        wheel.sidewaysFriction.asymptoteValue = 0.85f;
+        wheel.forwardFriction = {.extremumSlip = 0.25f, .asymptoteValue = 0.45f, .stiffness = 1.9f};
+        wheel.sidewaysFriction = {.extremumSlip = 0.3f,
+                                  .asymptoteValue = 0.9f,
+                                  .stiffness = saloonGrip * design.handling.grip * (i < 2 ? 1 : rearGripBonus)};
 
         auto& effects = hub.Add<WheelEffects>();
         effects.SetEnabled(false);
@@ -86,7 +90,7 @@ CarController& AddController(VehicleInfo& vehicle, const CarDesign& design) {
     car.vehicleInfo = vehicle;
     car.m_Rigidbody = vehicle.object().Get<RigidBody>();
     car.m_Rigidbody->drag = 0.06f;
-    car.m_Rigidbody->angularDrag = 0.8f;
+    car.m_Rigidbody->angularDrag = 0.4f;
 
     const float drivenWheels = handling.drive == CarController::CarDriveType::FourWheelDrive ? 4 : 2;
     // For each metre per second squared.
@@ -98,10 +102,10 @@ CarController& AddController(VehicleInfo& vehicle, const CarDesign& design) {
     car.m_BrakeTorque = torque * braking / CarController::wheelCount;
     car.m_SpeedType = CarController::SpeedType::KPH;
     car.m_Topspeed = handling.topKph;
-    car.m_CentreOfMassOffset = {0, 0.34f, 0};
+    car.m_CentreOfMassOffset = {0, 0.28f, 0};
     car.m_Downforce = handling.kilograms * 0.04f;
     car.m_MaximumSteerAngle = 32;
-    car.m_SteerHelper = 0.5f;
+    car.m_SteerHelper = 0.3f;
     return car;
 }
 

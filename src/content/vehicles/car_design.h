@@ -19,8 +19,8 @@ struct Handling {
     float pull;
     CarController::CarDriveType drive;
     EngineKind engine;
-    /// Sideways, in g.
-    float grip = 1.3f;
+    /// Sideways, compared with the saloon's.
+    float grip = 1;
     float springHz = 1.65f;
 };
 

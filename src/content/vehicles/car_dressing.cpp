@@ -214,7 +214,7 @@ void DressSwatVan(Coachwork& work, const CarBody& body) {
     BackDoors(work, body, {0.4f, 0.2f});
     PushBar(work, body);
     DoorText(work, body, "SWAT", {0, 0.95f}, 0.4f, palette::white);
-    TailText(work, body, "SW  AT", 1.2f, 0.17f, palette::white);
+    TailText(work, body, "POLICE", 0.95f, 0.2f, palette::white);
     work.trim.OnBothSides([&] {
         work.trim.Box({body.width / 2, 0.4f, 0}, {0.3f, 0.06f, 2 * DoorsReach(body)}, palette::steel);
         for (float z : {-2.1f, -1.25f, -0.4f})

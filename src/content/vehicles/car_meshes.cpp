@@ -62,7 +62,9 @@ void AddShell(Coachwork& work, const CarBody& body) {
     // Closes the view through the arches.
     const Vec3 corner{body.width / 2 - tyreWidth - 0.06f, body.clearance,
                       body.wheelbase / 2 + body.wheelRadius + archGap};
-    work.lamps.BoxBetween(corner, {-corner.x, 2 * body.wheelRadius + archGap, -corner.z}, finish::shadow);
+    work.lamps.BoxBetween(
+        corner, {-corner.x, std::min(2 * body.wheelRadius + archGap, body.DeckAt(corner.z) - 0.02f), -corner.z},
+        finish::shadow);
 }
 
 /// The right side of the cabin, on which pillars and panes lie.
@@ -166,6 +168,7 @@ void AddHeadlight(MeshBuilder& mesh, const CarBody& body) {
     case CarBody::Lamps::Round: return round(at + Vec3{0.04f, 0.01f, 0}, 0.1f);
     case CarBody::Lamps::Twin: round(at + Vec3::left * 0.06f, 0.07f); return round(at + Vec3::right * 0.11f, 0.07f);
     case CarBody::Lamps::Bar:
+        mesh.Box(at + Vec3{0.015f, 0.02f, 0}, {0.45f, 0.15f, 0.02f}, finish::shadow);
         mesh.Box(at + Vec3{-0.02f, 0.02f, 0}, {0.34f, 0.11f, 0.04f}, lens);
         return mesh.Box(at + Vec3{0.19f, 0.02f, 0}, {0.08f, 0.11f, 0.04f},
                         Finish(palette::signalAmber).LitAtNight(0.6f));
@@ -175,6 +178,7 @@ void AddHeadlight(MeshBuilder& mesh, const CarBody& body) {
 void AddEnds(Coachwork& work, const CarBody& body) {
     work.lamps.OnBothSides([&] {
         AddHeadlight(work.lamps, body);
+        work.lamps.Box(body.TailLight() + Vec3::left * 0.05f, {0.51f, 0.18f, 0.02f}, finish::shadow);
         work.lamps.Box(body.TailLight(), {0.36f, 0.13f, 0.04f}, Finish(Color::Hex(0xB8241F)).Glossy().LitAtNight(0.8f));
         work.lamps.Box(body.TailLight() + Vec3::left * 0.23f, {0.1f, 0.13f, 0.03f}, palette::lightGrey);
     });
@@ -268,7 +272,9 @@ CarMeshes MakeMeshes(const CarDesign& design) {
     AddInterior(work, body, seats);
     AddEnds(work, body);
     AddDoors(work.trim, body, seats);
-    work.AddDriver(body.Seat(0), design.lightBar ? palette::navy : palette::teal, design.lightBar.has_value());
+    // In a tall cab he sits higher.
+    work.AddDriver(body.Seat(0).WithY(std::max(body.Belt(), body.Top() - 0.62f)),
+                   design.lightBar ? palette::navy : palette::teal, design.lightBar.has_value());
     if (design.lightBar) AddLightBar(work, *design.lightBar);
     if (design.dress) design.dress(work, body);
     for (int wheel = 0; wheel < CarController::wheelCount; ++wheel) {

@@ -7,7 +7,7 @@ namespace corvadine::content {
 void Coachwork::AddDriver(Vec3 seat, Color clothes, bool cap) {
     constexpr Color skin = Color::Hex(0xD9A47F);
     const auto seated = driver.At(seat);
-    driver.TaperedBox({0, -0.1f, 0}, {0.46f, 0.22f}, {0.36f, 0.18f}, 0.2f, clothes);
+    driver.TaperedBox({0, -0.3f, 0}, {0.46f, 0.24f}, {0.38f, 0.18f}, 0.4f, clothes);
     driver.Sphere({0, 0.22f, 0.02f}, {0.095f, 0.115f, 0.105f}, skin, 6);
     driver.Sphere({0, 0.27f, 0}, {0.105f, 0.08f, 0.115f}, cap ? clothes : palette::darkWood, 6);
     driver.OnBothSides([&] { driver.Beam({0.2f, 0.03f, 0}, {0.14f, 0.08f, 0.42f}, {0.07f, 0.07f}, clothes); });

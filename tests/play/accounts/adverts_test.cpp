@@ -1,0 +1,60 @@
+#include "core/custom_ads_manager.h"
+#include "core/game_controller.h"
+#include "core/singleplayer.h"
+#include "platform/scene/time.h"
+#include "support/play.h"
+
+namespace corvadine {
+namespace {
+
+class Interstitials : public Play {
+protected:
+    static float& LastShown() { return CustomAdsManager::Instance()->lastInterstitial; }
+
+    /// Closing the weapons menu is a break in play.
+    bool TakeABreak() {
+        TapKey(Key::Q);
+        RunFor(0.3f);
+        TapKey(Key::Q);
+        RunFor(0.3f);
+        return AdvertShows();
+    }
+
+    bool ReturnToTheMenu() {
+        GameController::Instance()->LoadMainMenu();
+        WaitUntil("the menu", [] { return GameController::Instance()->mainMenu; });
+        RunFrames(10);
+        return AdvertShows();
+    }
+};
+
+TEST_F(Interstitials, WaitForAQuietBreakAQuarterOfAnHourApart) {
+    StartAs(Robber);
+    EmptyTheStreets();
+    LastShown() = Time::Now() - 890;
+    EXPECT_FALSE(TakeABreak());
+
+    const float overdue = LastShown() = Time::Now() - 901;
+    Singleplayer::Instance()->SetWantedLevel(1);
+    EXPECT_FALSE(TakeABreak());
+    EXPECT_FLOAT_EQ(LastShown(), overdue + 5);
+    Singleplayer::Instance()->ClearWantedLevel(false, false);
+    EXPECT_FALSE(TakeABreak());
+
+    RunFor(4);
+    EXPECT_TRUE(TakeABreak());
+    CloseAdvert();
+    EXPECT_FALSE(TakeABreak());
+}
+
+TEST_F(Interstitials, GreetAReturnToTheMenuAtMostEveryTwoMinutes) {
+    StartAs(Cop);
+    LastShown() = Time::Now() - 121;
+    EXPECT_TRUE(ReturnToTheMenu());
+    CloseAdvert();
+    StartAs(Cop);
+    EXPECT_FALSE(ReturnToTheMenu());
+}
+
+}  // namespace
+}  // namespace corvadine

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "content/plan/shapes.h"
 
 namespace corvadine {
 class Object;
 class Renderer;
+class Texture;
 }  // namespace corvadine
 
 namespace corvadine::content {
@@ -23,8 +26,12 @@ public:
 
     /// Also makes the renderer's `LitAtNight` surfaces shine at night.
     void Apply(Renderer& renderer) const;
+    /// For a scene that has no clock.
+    CityLight AlwaysNight() const;
 
 private:
+    CityLight(Object& owner, const std::shared_ptr<const Texture>& texture);
+
     int dayIndex;
     int nightIndex;
     Vec4 scale;

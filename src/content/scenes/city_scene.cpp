@@ -1,5 +1,6 @@
 #include "content/scenes/city_scene.h"
 
+#include "content/city/city.h"
 #include "content/plan/places.h"
 #include "content/player/player.h"
 #include "content/screens/controls/controls.h"
@@ -70,6 +71,7 @@ void BuildCityScene() {
     SetUpManager(city);
 
     // The world
+    BuildWorld(city);
 
     // The player's controls and weapons
     BuildWeapons(city);
@@ -92,6 +94,7 @@ void CityScene::SetCanvas(PlayerController::CanvasType type, Canvas& canvas) con
 }
 
 SceneBuilder PrepareCityScene() {
+    PrepareWorld();
     return BuildCityScene;
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/scenes.h"
 
+#include "content/city/city.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/collision_rules.h"
 #include "content/screens/menu/app_scenes.h"
@@ -17,6 +18,7 @@ void RegisterScenes(const Settings& settings) {
     Scenes::Register(SceneName::GameController, [settings] { BuildControllerScene(settings); });
     Scenes::Register(SceneName::MainMenu, BuildMainMenuScene);
     Scenes::RegisterPrepared(SceneName::CityMainScene, PrepareCityScene);
+    RegisterBlockScenes();
 
     Scenes::RegisterPrepared(SceneName::SingleplayerOnly, [] {
         CityNavigation();

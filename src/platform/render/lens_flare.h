@@ -13,6 +13,8 @@ public:
     Color color = Color::white;
     /// Metres across.
     float size = 1.5f;
+    /// Shines only while it has a night lightmap.
+    bool onlyAtNight = false;
 
     const Bounds& WorldBounds() override { return bounds = Bounds::Around(position(), Vec3::one * size); }
 

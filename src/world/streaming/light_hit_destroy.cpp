@@ -8,7 +8,6 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
 #include "player/effects/sfx_autoplay.h"
-#include "world/traffic/traffic_light.h"
 
 namespace corvadine {
 namespace {
@@ -44,7 +43,7 @@ void LightHitDestroy::OnEnable() {
 void LightHitDestroy::SetStanding(bool standing) {
     if (meshSingle) meshSingle->SetEnabled(standing);
     for (Collider* collider : cols) collider->SetEnabled(standing);
-    if (tl) tl->lights->SetActive(standing);
+    if (lights) lights->SetActive(standing);
     if (rb) rb->SetKinematic(!standing).SetDetectsCollisions(standing);
 }
 

@@ -9,7 +9,6 @@ namespace corvadine {
 class MeshRenderer;
 class PropsMeshCombine;
 class RigidBody;
-class TrafficLight;
 
 /// A street prop that stands firm against a nudge and flies to pieces when it is hit hard.
 class LightHitDestroy final : public Component {
@@ -19,8 +18,8 @@ public:
     /// Optional.
     Ref<RigidBody> rb;
     std::vector<Ref<Collider>> cols;
-    /// Set for a traffic light, whose lamps go with it.
-    Ref<TrafficLight> tl;
+    /// The lamps of a traffic light or a street lamp, which go out when it breaks. Optional.
+    Ref<Object> lights;
     /// It is drawn either as a run of a combined mesh's indices, or by a renderer of its own.
     Ref<PropsMeshCombine> meshCombined;
     int triangleIndex = 0;

@@ -225,10 +225,12 @@ void main() {
 const ShaderSource skySource = {
     R"(
 VARYING vec3 vRay;
+flat VARYING vec3 vTint;
 )",
     R"(
 void main() {
     vRay = Project();
+    vTint = aColor.rgb * uColor.rgb;
 }
 )",
     R"(
@@ -237,7 +239,7 @@ void main() {
     float haze = 1.0 - clamp(ray.y, 0.0, 1.0);
     haze *= haze;
 #ifdef PLAIN
-    vec3 color = mix(uColor.rgb, uHorizon, haze * haze);
+    vec3 color = mix(vTint, uHorizon, haze * haze);
 #else
     float thickness = uParameters.x, exposure = uParameters.y;
     vec3 color = mix(uZenith * (0.6 + 0.5 * thickness), uHorizon, haze * haze);

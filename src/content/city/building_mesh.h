@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/city/props/prop_types.h"
+
+namespace corvadine::content::town {
+
+/// Walls and roofs, for `FacadeMaterial()`. From afar it does without cornices and doors.
+void AddShell(MeshBuilder& mesh, const Building& building, Nearness nearness);
+
+/// What is only seen from close by, for `SolidMaterial()`: awnings, signs, balconies, porches.
+void AddTrimmings(MeshBuilder& mesh, const Building& building);
+
+/// The frame of a wall for someone who looks at it: the origin in the middle of its foot, x to the right, z into it.
+Pose WallFrame(const Volume& box, Side side);
+/// How many bays a tier's wall has.
+int BaysOf(const Tier& tier, Side side);
+
+}  // namespace corvadine::content::town

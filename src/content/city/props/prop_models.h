@@ -1,0 +1,63 @@
+#pragma once
+
+#include "content/kit/mesh_builder.h"
+
+/// The models of `PropType`. The number picks a colour or a shape.
+namespace corvadine::content::town::model {
+
+/// A faceted, lumpy ball that is lighter on top: a crown of leaves, a bush, a stone.
+void Lump(MeshBuilder& mesh, Vec3 centre, Vec3 radii, Color color, int seed);
+
+/// The middles of a traffic light's two heads, whose lamps lie this far apart, red on top.
+inline constexpr Vec3 signalHeads[] = {{5.6f, 5.3f, 0.2f}, {0, 2.9f, 0.3f}};
+inline constexpr float signalLampPitch = 0.36f;
+inline constexpr float signalLampRadius = 0.14f;
+
+inline constexpr Vec3 streetLampBulb{0, 7.05f, 2};
+inline constexpr Vec3 lanternBulb{0, 3.85f, 0};
+inline constexpr Vec3 lighthouseBulb{0, 25.4f, 0};
+/// Inside the rim.
+inline constexpr Vec2 pondSize{36, 20};
+inline constexpr float pondWaterLevel = 0.25f;
+
+void StreetLamp(MeshBuilder& mesh, int variant);
+void Lantern(MeshBuilder& mesh, int variant);
+void TrafficLight(MeshBuilder& mesh, int variant);
+void Bench(MeshBuilder& mesh, int variant);
+void Bin(MeshBuilder& mesh, int variant);
+void Hydrant(MeshBuilder& mesh, int variant);
+void Mailbox(MeshBuilder& mesh, int variant);
+void Dumpster(MeshBuilder& mesh, int variant);
+void Crates(MeshBuilder& mesh, int variant);
+void Barrels(MeshBuilder& mesh, int variant);
+void PicketFence(MeshBuilder& mesh, int variant);
+
+void Tree(MeshBuilder& mesh, int variant);
+void FarTree(MeshBuilder& mesh, int variant);
+void Poplar(MeshBuilder& mesh, int variant);
+void FarPoplar(MeshBuilder& mesh, int variant);
+void Pine(MeshBuilder& mesh, int variant);
+void FarPine(MeshBuilder& mesh, int variant);
+void Palm(MeshBuilder& mesh, int variant);
+void FarPalm(MeshBuilder& mesh, int variant);
+void Bush(MeshBuilder& mesh, int variant);
+void Hedge(MeshBuilder& mesh, int variant);
+void FlowerBed(MeshBuilder& mesh, int variant);
+void Boulder(MeshBuilder& mesh, int variant);
+
+void Bollard(MeshBuilder& mesh, int variant);
+void Parasol(MeshBuilder& mesh, int variant);
+void BeachHut(MeshBuilder& mesh, int variant);
+void LifeguardTower(MeshBuilder& mesh, int variant);
+void Sailboat(MeshBuilder& mesh, int variant);
+void Freighter(MeshBuilder& mesh, int variant);
+
+void Fountain(MeshBuilder& mesh, int variant);
+void Pond(MeshBuilder& mesh, int variant);
+void Bandstand(MeshBuilder& mesh, int variant);
+void Tank(MeshBuilder& mesh, int variant);
+void Crane(MeshBuilder& mesh, int variant);
+void Lighthouse(MeshBuilder& mesh, int variant);
+void BigWheel(MeshBuilder& mesh, int variant);
+
+}  // namespace corvadine::content::town::model

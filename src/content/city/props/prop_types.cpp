@@ -1,0 +1,122 @@
+#include "content/city/props/prop_types.h"
+
+#include <map>
+#include <mutex>
+
+#include "content/city/props/prop_models.h"
+
+namespace corvadine::content::town {
+namespace {
+
+using enum PropType::Role;
+
+/// A box that stands on a point of the ground.
+constexpr Bounds Standing(Vec3 size, float x = 0, float z = 0) {
+    return Bounds::Around({x, size.y / 2, z}, size);
+}
+
+constexpr Bounds Post(float width, float height, float x = 0, float z = 0) {
+    return Standing({width, height, width}, x, z);
+}
+
+std::vector<Bounds> Legs(float width, float height, float x, float z) {
+    return {Post(width, height, x, z), Post(width, height, -x, z), Post(width, height, x, -z),
+            Post(width, height, -x, -z)};
+}
+
+PropType Describe(PropKind kind) {
+    constexpr Vec2 pond = model::pondSize;
+    switch (kind) {
+    case PropKind::StreetLamp:
+        return {Breakable, model::StreetLamp, 1, {Post(0.24f, 7)}, {}, {model::streetLampBulb, 12}};
+    case PropKind::Lantern: return {Breakable, model::Lantern, 1, {Post(0.2f, 4)}, {}, {model::lanternBulb, 10}};
+    case PropKind::TrafficLight: return {Breakable, model::TrafficLight, 1, {Post(0.28f, 5.8f)}};
+    case PropKind::Bench: return {Breakable, model::Bench, 1, {Standing({1.8f, 0.85f, 0.55f})}};
+    case PropKind::Bin: return {Breakable, model::Bin, 1, {Post(0.55f, 1)}};
+    case PropKind::Hydrant: return {Breakable, model::Hydrant, 1, {Post(0.35f, 0.85f)}};
+    case PropKind::Mailbox: return {Breakable, model::Mailbox, 1, {Post(0.55f, 1.3f)}};
+    case PropKind::Tree: return {Large, model::Tree, 6, {Post(0.36f, 3.5f)}, {{0, 5, 0}, 2.4f}, {}, model::FarTree};
+    case PropKind::Poplar: return {Large, model::Poplar, 2, {Post(0.3f, 3)}, {{0, 5, 0}, 1.6f}, {}, model::FarPoplar};
+    case PropKind::Pine: return {Large, model::Pine, 2, {Post(0.4f, 3)}, {{0, 4, 0}, 2.1f}, {}, model::FarPine};
+    case PropKind::Palm: return {Large, model::Palm, 3, {Post(0.36f, 7)}, {{0, 7.4f, 0.9f}, 2}, {}, model::FarPalm};
+    case PropKind::Bush: return {Small, model::Bush, 3, {}, {{0, 0.5f, 0}, 0.8f}};
+    case PropKind::Hedge: return {Small, model::Hedge, 2, {Standing({4, 0.9f, 0.8f})}};
+    case PropKind::FlowerBed: return {Small, model::FlowerBed, 4};
+    case PropKind::PicketFence: return {Small, model::PicketFence, 1, {Standing({4, 0.9f, 0.15f})}};
+    case PropKind::Dumpster: return {Small, model::Dumpster, 3, {Standing({2, 1.35f, 1.15f})}};
+    case PropKind::Crates: return {Small, model::Crates, 2, {Standing({2.4f, 1.15f, 1.2f})}};
+    case PropKind::Barrels: return {Small, model::Barrels, 3, {Standing({1.3f, 0.95f, 1.2f})}};
+    case PropKind::Bollard: return {Small, model::Bollard, 1, {Post(0.4f, 0.6f)}};
+    case PropKind::Boulder: return {Large, model::Boulder, 4, {}, {}, {}, model::Boulder};
+    case PropKind::Parasol: return {Small, model::Parasol, 4, {}, {{0, 2.2f, 0}, 1.4f}};
+    case PropKind::BeachHut: return {Small, model::BeachHut, 5, {Standing({2.6f, 2.6f, 3})}};
+    case PropKind::LifeguardTower:
+        return {Small, model::LifeguardTower, 1, Legs(0.2f, 2.4f, 1.2f, 1.2f), {{0, 3.5f, 0}, 1.8f}};
+    case PropKind::Fountain: return {Small, model::Fountain, 1, {Post(6.6f, 0.6f), Post(1, 3)}, {}, {{0, 1, 0}, 11}};
+    case PropKind::Pond:
+        return {Landmark,
+                model::Pond,
+                1,
+                {Standing({pond.x + 1.6f, 0.5f, 0.8f}, 0, pond.y / 2 + 0.4f),
+                 Standing({pond.x + 1.6f, 0.5f, 0.8f}, 0, -pond.y / 2 - 0.4f),
+                 Standing({0.8f, 0.5f, pond.y}, pond.x / 2 + 0.4f), Standing({0.8f, 0.5f, pond.y}, -pond.x / 2 - 0.4f),
+                 Post(1.6f, 4.5f)}};
+    case PropKind::Bandstand:
+        return {Landmark, model::Bandstand, 1, {Post(8.4f, 0.25f)}, {{0, 4.6f, 0}, 5.2f}, {{0, 3, 0}, 13}};
+    case PropKind::Tank: return {Large, model::Tank, 2, {Post(8.8f, 9)}, {}, {}, model::Tank};
+    case PropKind::Crane: return {Landmark, model::Crane, 2, Legs(1, 22, 6, 3.6f), {}, {{0, 8, 0}, 18}};
+    case PropKind::Freighter: return {Landmark, model::Freighter, 2, {Standing({16, 7, 76}, 0, -4)}};
+    case PropKind::Sailboat: return {Landmark, model::Sailboat, 4};
+    case PropKind::Lighthouse: return {Landmark, model::Lighthouse, 1, {Post(5.6f, 26)}, {}, {{0, 3, 0}, 16}};
+    case PropKind::BigWheel: break;
+    }
+    std::vector<Bounds> frame = Legs(0.8f, 3, 9, 3.6f);
+    frame.push_back(Standing({9, 0.25f, 8}));
+    return {Landmark, model::BigWheel, 1, frame, {}, {{0, 3, 0}, 26}};
+}
+
+}  // namespace
+
+const PropType& TypeOf(PropKind kind) {
+    static const std::vector<PropType> types = [] {
+        std::vector<PropType> all;
+        for (int index = 0; index < propKindCount; ++index) all.push_back(Describe(static_cast<PropKind>(index)));
+        return all;
+    }();
+    return types[static_cast<int>(kind)];
+}
+
+const Mesh& MeshOf(const Prop& prop, Nearness nearness) {
+    static std::mutex guard;
+    static std::map<std::pair<PropType::Model, int>, MeshPtr> meshes;
+
+    const PropType& type = TypeOf(prop.kind);
+    const PropType::Model model = nearness == Nearness::Far && type.farModel ? type.farModel : type.model;
+    const int variant = prop.variant % type.variants;
+    const std::lock_guard lock(guard);
+    MeshPtr& mesh = meshes[{model, variant}];
+    if (!mesh) {
+        MeshBuilder builder;
+        model(builder, variant);
+        mesh = builder.Build();
+    }
+    return *mesh;
+}
+
+void AddProp(MeshBuilder& mesh, const Prop& prop, Nearness nearness) {
+    const auto there = mesh.Within(prop.spot.ToPose(), prop.scale);
+    mesh.Append(MeshOf(prop, nearness));
+}
+
+std::vector<Volume> SolidsOf(const Prop& prop) {
+    std::vector<Volume> solids;
+    for (const Bounds& solid : TypeOf(prop.kind).solids) {
+        // A post is as thick whichever way it is turned.
+        const bool round = solid.Center().XZ() == Vec2{} && solid.Size().x == solid.Size().z;
+        const Bounds box = solid.Placed({prop.spot.position, round ? Quat{} : prop.spot.Rotation()}, prop.scale);
+        solids.push_back({{box.min.x, box.min.z, box.max.x, box.max.z}, box.min.y, box.max.y});
+    }
+    return solids;
+}
+
+}  // namespace corvadine::content::town

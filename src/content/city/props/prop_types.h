@@ -1,0 +1,60 @@
+#pragma once
+
+#include "content/city/layout/layout.h"
+#include "platform/render/mesh.h"
+
+namespace corvadine::content {
+class MeshBuilder;
+}
+
+namespace corvadine::content::town {
+
+/// What all props of one kind have in common. A model stands on its origin and faces along z.
+struct PropType {
+    enum class Role {
+        /// Flies to pieces when a car hits it.
+        Breakable,
+        /// Only drawn from near by.
+        Small,
+        /// Drawn from far off, as its `farModel`.
+        Large,
+        /// Drawn from anywhere on the island.
+        Landmark,
+    };
+
+    /// A round thing up in the air, which shades the ground.
+    struct Crown {
+        Vec3 centre;
+        float radius = 0;
+    };
+
+    /// A pool of light on the ground at night.
+    struct Glow {
+        Vec3 source;
+        float radius = 0;
+    };
+
+    using Model = void (*)(MeshBuilder& mesh, int variant);
+
+    Role role;
+    Model model;
+    int variants = 1;
+    /// They stop things and cast shadows.
+    std::vector<Bounds> solids;
+    Crown crown;
+    Glow glow;
+    Model farModel = nullptr;
+};
+
+const PropType& TypeOf(PropKind kind);
+
+enum class Nearness { Near, Far };
+
+/// Each is modelled once. Any thread may ask.
+const Mesh& MeshOf(const Prop& prop, Nearness nearness = Nearness::Near);
+/// Adds the prop where it stands.
+void AddProp(MeshBuilder& mesh, const Prop& prop, Nearness nearness = Nearness::Near);
+/// Its type's solids, where it stands.
+std::vector<Volume> SolidsOf(const Prop& prop);
+
+}  // namespace corvadine::content::town

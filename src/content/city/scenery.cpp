@@ -167,6 +167,16 @@ void Scenery::AddHalo(Object& lamp, PropKind kind) const {
         light.Apply(AddFlare(lamp, glow.source, glow.radius * metresOfHaloPerMetreOfPool, Color::Hex(0xFFC878)));
 }
 
+MeshRenderer& Scenery::AddSite(Object& parent, const plan::Site& site) const {
+    constexpr float roomForSigns = 20;
+    const auto facade = [&site](MeshBuilder& mesh) {
+        const auto atDoor = mesh.At(site.front);
+        mesh.Append(*SiteFacade(site));
+    };
+    return Add(parent.AddChild(std::string(site.name), site.front), "Facade",
+               BoundsOf(site.plot, site.height + roomForSigns), SolidMaterial(), facade);
+}
+
 void Scenery::AddSkyline(Object& parent) const {
     for (int block = 0; block < Count(plan::Blocks()); ++block) {
         Object& tile = parent.AddChild(plan::Blocks()[block].name, plan::Blocks()[block].Pivot());
@@ -177,13 +187,7 @@ void Scenery::AddSkyline(Object& parent) const {
     }
     for (const Quarter& quarter : Quarters()) AddDistantQuarter(parent, quarter);
     for (const plan::Site& site : plan::Sites()) {
-        constexpr float roomForSigns = 20;
-        const auto facade = [&site](MeshBuilder& mesh) {
-            const auto atDoor = mesh.At(site.front);
-            mesh.Append(*SiteFacade(site));
-        };
-        MeshRenderer& renderer = Add(parent.AddChild(std::string(site.name), site.front), "Facade",
-                                     BoundsOf(site.plot, site.height + roomForSigns), SolidMaterial(), facade);
+        MeshRenderer& renderer = AddSite(parent, site);
         ShowBeyond(renderer, buildingsHandOver);
         renderer.maxDistance = distantSitesRange;
     }

@@ -2,6 +2,7 @@
 
 #include "content/city/city_light.h"
 #include "content/city/layout/layout.h"
+#include "content/plan/sites.h"
 #include "platform/render/material.h"
 
 #include <functional>
@@ -43,6 +44,9 @@ public:
     MeshRenderer& AddBreakables(Object& group, const Quarter& quarter) const;
     /// The halo of a lamp, if it has one, on an object that stands where it does.
     void AddHalo(Object& lamp, PropKind kind) const;
+
+    /// Only the look of a site from the street.
+    MeshRenderer& AddSite(Object& parent, const plan::Site& site) const;
 
     /// The whole town as it is seen from afar, and its landmarks.
     void AddSkyline(Object& parent) const;

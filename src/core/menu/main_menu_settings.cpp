@@ -4,6 +4,7 @@
 #include "platform/audio/audio.h"
 #include "platform/base/lists.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphics.h"
 #include "platform/render/material.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
@@ -96,7 +97,9 @@ void MainMenu::ChoosePreset(int flag) {
 
 void MainMenu::ShowBackdrop() {
     const bool high = Profile().GetBoolSetting(PlayerData::HighGraphics);
-    envFogSmoke->SetActive(!Profile().GetBoolSetting(PlayerData::LowGraphics));
+    const bool low = Profile().GetBoolSetting(PlayerData::LowGraphics);
+    Graphics::SetSmoothEdges(!low);
+    envFogSmoke->SetActive(!low);
     lowSkydome->SetActive(!high);
     if (!high) lowSkydomeMat->SetColor("_Color", cheapSkyColor);
     threeDCamera->clear = high ? Camera::Clear::Skybox : Camera::Clear::SolidColor;

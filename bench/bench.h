@@ -47,6 +47,9 @@ protected:
     /// Starts the engine afresh so that, as in a real game, frames do not wait for worker threads.
     void StopWaitingForWorkers();
 
+    /// Puts a robber downtown at wanted level 3, in full traffic and under fire, with his finger on the trigger.
+    void StartBusyStreet();
+
     static double MillisecondsFor(const std::function<void()>& work);
     /// Plays so many frames, and times each with whatever `afterFrame` does, such as drawing it.
     Timings TimeFrames(int count, const std::function<void()>& afterFrame = [] {});

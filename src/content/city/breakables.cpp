@@ -143,8 +143,8 @@ LightHitDestroy& AddBreakable(Object& group, const Prop& prop, const Scenery& sc
 }  // namespace
 
 PropsStreamer* AddBreakables(Object& parent, const Quarter& quarter, const Scenery& scenery) {
-    const auto breaks = [](const Prop& prop) { return TypeOf(prop.kind).role == PropType::Role::Breakable; };
-    if (std::ranges::none_of(quarter.props, breaks)) return nullptr;
+    const std::vector<Cluster> clusters = ClustersOf(quarter, PropType::Role::Breakable);
+    if (clusters.empty()) return nullptr;
 
     Object& group = parent.AddChild("Street furniture", quarter.Pivot() - parent.position());
     PropsStreamer& streamer = group.Add<PropsStreamer>();
@@ -152,16 +152,18 @@ PropsStreamer* AddBreakables(Object& parent, const Quarter& quarter, const Scene
     streamer.ownDistance = groupRange + Length(Vec2{quarter.area.Width(), quarter.area.Depth()}) / 2;
     streamer.childsDistance = bodyRange;
 
-    PropsMeshCombine& combined = group.Add<PropsMeshCombine>();
-    combined.meshFilter = scenery.AddBreakables(group, quarter);
-    int indexCount = 0;
-    for (const Prop& prop : quarter.props) {
-        if (!breaks(prop)) continue;
-        LightHitDestroy& breakable = AddBreakable(group, prop, scenery);
-        breakable.meshCombined = combined;
-        breakable.triangleIndex = std::exchange(indexCount, indexCount + breakable.triangles);
-        combined.props.emplace_back(breakable);
-        streamer.childs.emplace_back(breakable.object());
+    for (const Cluster& cluster : clusters) {
+        MeshRenderer& mesh = scenery.AddBreakables(group, cluster);
+        PropsMeshCombine& combined = mesh.object().Add<PropsMeshCombine>();
+        combined.meshFilter = mesh;
+        int indexCount = 0;
+        for (const Prop* prop : cluster.props) {
+            LightHitDestroy& breakable = AddBreakable(group, *prop, scenery);
+            breakable.meshCombined = combined;
+            breakable.triangleIndex = std::exchange(indexCount, indexCount + breakable.triangles);
+            combined.props.emplace_back(breakable);
+            streamer.childs.emplace_back(breakable.object());
+        }
     }
     return &streamer;
 }

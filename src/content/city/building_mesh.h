@@ -7,8 +7,8 @@ namespace corvadine::content::town {
 /// Walls and roofs, for `FacadeMaterial()`. From afar it does without cornices and doors.
 void AddShell(MeshBuilder& mesh, const Building& building, Nearness nearness);
 
-/// What is only seen from close by, for `SolidMaterial()`: awnings, signs, balconies, porches.
-void AddTrimmings(MeshBuilder& mesh, const Building& building);
+/// What is only seen of a street front from close by, for `SolidMaterial()`: awnings, signs, balconies, porches.
+void AddTrimmings(MeshBuilder& mesh, const Building& building, Side side);
 
 /// The frame of a wall for someone who looks at it: the origin in the middle of its foot, x to the right, z into it.
 Pose WallFrame(const Volume& box, Side side);

@@ -128,10 +128,16 @@ void AddCrown(MeshBuilder& mesh, const Building& tower) {
     const Vec3 foot = top.area.CenterAt(top.top);
     const Vec2 size{top.area.Width(), top.area.Depth()};
     const Color wall = tower.tiers.back().color;
-    if (top.top < landmarkHeight)
-        return mesh.Block(foot, {size.x * 0.35f, 3.4f, size.y * 0.3f}, Plain(wall.Shaded(0.92f)));
-    if (tower.seed % 3 == 0) {
-        mesh.TaperedBox(foot, size * 0.85f, size * 0.08f, 13, Plain(Color::Hex(0x62AE9B)));
+    if (top.top < landmarkHeight) {
+        mesh.Block(foot - Vec3{size.x * 0.12f, 0, 0}, {size.x * 0.35f, 3.4f, size.y * 0.3f}, Plain(wall.Shaded(0.92f)));
+        for (float z : {-4.f, 0.f, 4.f}) {
+            mesh.Block(foot + Vec3{size.x * 0.28f, 0, z}, {3, 1.5f, 2.2f}, FinishOf(Facade::Ribbed, palette::white));
+        }
+        return;
+    }
+    if (tower.tiers.back().facade == Facade::Piers) {
+        mesh.TaperedBox(foot, size * 0.85f, size * 0.08f, 13,
+                        Plain(tower.seed % 2 ? Color::Hex(0x62AE9B) : palette::gold));
     } else {
         mesh.Block(foot, {size.x * 0.55f, 5, size.y * 0.55f}, FinishOf(Facade::Ribbed, palette::lightGrey));
     }

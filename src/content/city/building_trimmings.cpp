@@ -140,7 +140,7 @@ void AddRoofClutter(MeshBuilder& mesh, const Building& building) {
     const float y = building.Top().top;
     for (float x : {roof.minX, roof.maxX}) {
         const Vec3 foot{x, y, random.Range(roof.minZ, roof.maxZ)};
-        if (building.kind == Kind::Shop && random.Chance(0.25f)) {
+        if (random.Chance(0.25f)) {
             mesh.Block(foot, {1.5f, 1.2f, 1.5f}, palette::darkGrey);
             const auto there = mesh.At(foot);
             mesh.Lathe({{0, 1.2f}, {1.2f, 1.2f}, {1.2f, 3.3f}, {0, 4.1f}}, palette::wood, 7,
@@ -154,18 +154,16 @@ void AddRoofClutter(MeshBuilder& mesh, const Building& building) {
 
 }  // namespace
 
-void AddTrimmings(MeshBuilder& mesh, const Building& building) {
-    if (building.roof == Building::Roof::Flat) AddRoofClutter(mesh, building);
-    for (Side side : allSides) {
-        if (!building.FacesStreet(side)) continue;
-        const auto onWall = mesh.Within(WallFrame(building.tiers.front().box, side));
-        switch (building.kind) {
-        case Kind::Shop: TrimShop(mesh, building, side); break;
-        case Kind::Tower: TrimTower(mesh, building, side); break;
-        case Kind::House: TrimHouse(mesh, building, side); break;
-        case Kind::Warehouse: TrimWarehouse(mesh, building, side); break;
-        case Kind::Containers: break;
-        }
+void AddTrimmings(MeshBuilder& mesh, const Building& building, Side side) {
+    const bool flatShop = building.kind == Kind::Shop && building.roof == Building::Roof::Flat;
+    if (flatShop && side == building.front) AddRoofClutter(mesh, building);
+    const auto onWall = mesh.Within(WallFrame(building.tiers.front().box, side));
+    switch (building.kind) {
+    case Kind::Shop: return TrimShop(mesh, building, side);
+    case Kind::Tower: return TrimTower(mesh, building, side);
+    case Kind::House: return TrimHouse(mesh, building, side);
+    case Kind::Warehouse: return TrimWarehouse(mesh, building, side);
+    case Kind::Containers: return;
     }
 }
 

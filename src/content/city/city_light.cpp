@@ -18,9 +18,9 @@ Lightmap Day(TexturePtr texture) {
     return {.texture = std::move(texture),
             .groundLevel = plan::groundLevel,
             .towardsSun = town::towardsBakedSun,
-            .sunColor = {0.53f, 0.46f, 0.33f},
-            .skyColor = {0.64f, 0.69f, 0.8f},
-            .bounceColor = {0.8f, 0.76f, 0.73f}};
+            .sunColor = {0.49f, 0.43f, 0.31f},
+            .skyColor = {0.69f, 0.73f, 0.82f},
+            .bounceColor = {0.85f, 0.8f, 0.76f}};
 }
 
 Lightmap Night(TexturePtr texture) {
@@ -28,9 +28,9 @@ Lightmap Night(TexturePtr texture) {
             .groundLevel = plan::groundLevel,
             .towardsSun = town::towardsBakedSun,
             .sunColor = {0.07f, 0.09f, 0.14f},
-            .skyColor = {0.22f, 0.27f, 0.43f},
-            .bounceColor = {0.27f, 0.27f, 0.38f},
-            .lampColor = {1.0f, 0.74f, 0.33f},
+            .skyColor = {0.3f, 0.35f, 0.53f},
+            .bounceColor = {0.33f, 0.33f, 0.46f},
+            .lampColor = {0.95f, 0.69f, 0.26f},
             .night = true};
 }
 

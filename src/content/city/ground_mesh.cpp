@@ -18,7 +18,7 @@ constexpr float kerbWidth = 0.3f;
 constexpr float tuck = 0.01f;
 constexpr float overlayLift = 0.005f;
 
-constexpr Color asphalt = Color::Hex(0x6A6D78);
+constexpr Color asphalt = Color::Hex(0x757781);
 constexpr Color kerbStone = Color::Hex(0xECE7DC);
 
 void AddFloor(MeshBuilder& mesh, const Area& area, float y, Finish finish) {

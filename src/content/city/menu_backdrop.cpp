@@ -65,7 +65,8 @@ void AddTown(Object& root, const plan::Site& bank) {
         if (!quarter.area.Overlaps(seen)) continue;
         Object& group = root.AddChild("Quarter", quarter.Pivot());
         scenery.AddBuildings(group, quarter);
-        scenery.AddBreakables(group, quarter);
+        for (const Cluster& cluster : ClustersOf(quarter, PropType::Role::Breakable))
+            scenery.AddBreakables(group, cluster);
         for (const Prop& prop : quarter.props) {
             if (prop.kind != PropKind::StreetLamp) continue;
             scenery.AddHalo(root.AddChild("Lamp", prop.spot.position, prop.spot.Rotation()), prop.kind);

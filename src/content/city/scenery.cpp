@@ -10,6 +10,7 @@
 #include "platform/base/lists.h"
 #include "platform/render/deferred_mesh_renderer.h"
 #include "platform/render/lens_flare.h"
+#include "platform/render/occluders.h"
 #include "world/sky/flickering_light.h"
 
 namespace corvadine::content::town {
@@ -17,28 +18,23 @@ namespace {
 
 using Role = PropType::Role;
 
-// How far each kind of thing is seen, in metres to the nearest point of its quarter.
-constexpr float trimmingsRange = 105;
-constexpr float fullTreesRange = 70;
+// How far each kind of thing is seen, in metres to the nearest point of its cluster.
+constexpr float trimmingsRange = 110;
+constexpr float fullTreesRange = 60;
 constexpr float breakablesRange = 130;
-constexpr float treesRange = 400;
+constexpr float treesRange = 340;
 constexpr float distantSitesRange = 650;
 
-/// Crowns of trees, lamp arms and awnings reach this far over a quarter's edge.
-constexpr float overhang = 6;
-constexpr float tallestProp = 15;
+/// Eaves and cornices reach this far over a quarter's edge at most.
+constexpr float overhang = 2;
 
 Bounds BoundsOf(const Area& area, float top) {
     return Volume{area, seaBedLevel, top}.ToBounds();
 }
 
-Bounds PropBounds(const Quarter& quarter) {
-    return BoundsOf(quarter.area.Grown(overhang), plan::groundLevel + tallestProp);
-}
-
 Bounds BuildingBounds(const Quarter& quarter) {
     constexpr float tallestMast = 27, tallestRoof = 6;
-    Bounds bounds = PropBounds(quarter);
+    Bounds bounds = BoundsOf(quarter.lot->area.Grown(overhang), plan::groundLevel);
     for (const Building& building : quarter.buildings) {
         const float above = building.kind == Building::Kind::Tower ? tallestMast : tallestRoof;
         bounds.max.y = std::max(bounds.max.y, building.Top().top + above);
@@ -46,15 +42,18 @@ Bounds BuildingBounds(const Quarter& quarter) {
     return bounds;
 }
 
-bool Has(const Quarter& quarter, Role role) {
-    return std::ranges::any_of(quarter.props, [role](const Prop& prop) { return TypeOf(prop.kind).role == role; });
+std::vector<Bounds> OccludersOf(const Quarter& quarter) {
+    std::vector<Bounds> boxes;
+    for (const Building& building : quarter.buildings) {
+        for (const Volume& solid : building.Solids()) boxes.push_back(BoundsOf(solid.area, solid.top));
+    }
+    return boxes;
 }
 
-Scenery::Model Props(const Quarter& quarter, Role role, Nearness nearness = Nearness::Near) {
-    return [&quarter, role, nearness](MeshBuilder& mesh) {
-        for (const Prop& prop : quarter.props) {
-            if (TypeOf(prop.kind).role == role) AddProp(mesh, prop, nearness);
-        }
+Scenery::Model ModelOf(const Cluster& cluster, Nearness nearness = Nearness::Near) {
+    return [cluster, nearness](MeshBuilder& mesh) {
+        for (const Prop* prop : cluster.props) AddProp(mesh, *prop, nearness);
+        for (const auto& [building, side] : cluster.fronts) AddTrimmings(mesh, *building, side);
     };
 }
 
@@ -138,30 +137,29 @@ void Scenery::AddGround(Object& tile, int block) const {
 }
 
 void Scenery::AddBuildings(Object& group, const Quarter& quarter) const {
-    const Bounds bounds = BuildingBounds(quarter);
     if (!quarter.buildings.empty()) {
-        ShowWithin(Add(group, "Shells", bounds, FacadeMaterial(), Shells(quarter, Nearness::Near)), buildingsHandOver);
+        ShowWithin(Add(group, "Shells", BuildingBounds(quarter), FacadeMaterial(), Shells(quarter, Nearness::Near)),
+                   buildingsHandOver);
+        group.Add<Occluders>().boxes = OccludersOf(quarter);
     }
-    const auto trimmings = [&quarter](MeshBuilder& mesh) {
-        for (const Building& building : quarter.buildings) AddTrimmings(mesh, building);
-        Props(quarter, Role::Small)(mesh);
-    };
-    Add(group, "Trimmings", bounds, SolidMaterial(), trimmings).maxDistance = trimmingsRange;
-    if (!Has(quarter, Role::Large)) return;
-    MeshRenderer& trees = Add(group, "Trees", PropBounds(quarter), SolidMaterial(), Props(quarter, Role::Large));
-    trees.maxDistance = fullTreesRange;
-    trees.followsZoom = false;
+    for (const Cluster& cluster : ClustersOf(quarter, Role::Small)) {
+        Add(group, "Trimmings", cluster.bounds, SolidMaterial(), ModelOf(cluster)).maxDistance = trimmingsRange;
+    }
+    for (const Cluster& cluster : ClustersOf(quarter, Role::Large)) {
+        MeshRenderer& trees = Add(group, "Trees", cluster.bounds, SolidMaterial(), ModelOf(cluster));
+        trees.maxDistance = fullTreesRange;
+        trees.followsZoom = false;
+    }
 }
 
-MeshRenderer& Scenery::AddBreakables(Object& group, const Quarter& quarter) const {
-    MeshRenderer& renderer =
-        Add(group, "Furniture", PropBounds(quarter), SolidMaterial(), Props(quarter, Role::Breakable));
+MeshRenderer& Scenery::AddBreakables(Object& group, const Cluster& cluster) const {
+    MeshRenderer& renderer = Add(group, "Furniture", cluster.bounds, SolidMaterial(), ModelOf(cluster));
     renderer.maxDistance = breakablesRange;
     return renderer;
 }
 
 void Scenery::AddHalo(Object& lamp, PropKind kind) const {
-    constexpr float metresOfHaloPerMetreOfPool = 0.3f;
+    constexpr float metresOfHaloPerMetreOfPool = 0.26f;
     const PropType::Glow& glow = TypeOf(kind).glow;
     if (glow.radius > 0)
         light.Apply(AddFlare(lamp, glow.source, glow.radius * metresOfHaloPerMetreOfPool, Color::Hex(0xFFC878)));
@@ -199,9 +197,8 @@ void Scenery::AddDistantQuarter(Object& parent, const Quarter& quarter) const {
         ShowBeyond(Add(group, "Shells", BuildingBounds(quarter), FacadeMaterial(), Shells(quarter, Nearness::Far)),
                    buildingsHandOver);
     }
-    if (Has(quarter, Role::Large)) {
-        MeshRenderer& trees =
-            Add(group, "Trees", PropBounds(quarter), SolidMaterial(), Props(quarter, Role::Large, Nearness::Far));
+    for (const Cluster& cluster : ClustersOf(quarter, Role::Large)) {
+        MeshRenderer& trees = Add(group, "Trees", cluster.bounds, SolidMaterial(), ModelOf(cluster, Nearness::Far));
         trees.minDistance = fullTreesRange;
         trees.maxDistance = treesRange;
         trees.followsZoom = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/city/city_light.h"
-#include "content/city/layout/layout.h"
+#include "content/city/clusters.h"
 #include "content/plan/sites.h"
 #include "platform/render/material.h"
 
@@ -40,8 +40,8 @@ public:
     // These go on an object that stands on the pivot of their block or quarter.
     void AddGround(Object& tile, int block) const;
     void AddBuildings(Object& group, const Quarter& quarter) const;
-    /// One mesh of all that can be broken, in the order of the quarter's props.
-    MeshRenderer& AddBreakables(Object& group, const Quarter& quarter) const;
+    /// The mesh has the cluster's props in their order.
+    MeshRenderer& AddBreakables(Object& group, const Cluster& cluster) const;
     /// The halo of a lamp, if it has one, on an object that stands where it does.
     void AddHalo(Object& lamp, PropKind kind) const;
 

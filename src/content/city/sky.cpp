@@ -18,7 +18,7 @@ using Shader = Material::Shader;
 constexpr float domeSize = 4, starsSize = 3, sunSize = 2, cloudsSize = 1;
 /// Degrees by which the sun's path leans to the south.
 constexpr float sunLean = 35;
-constexpr float fogStart = 70, fogEnd = 900;
+constexpr float fogStart = 130, fogEnd = 1000;
 
 std::shared_ptr<Material> SkyMaterial(Shader shader, Blend blend) {
     auto material = std::make_shared<Material>(shader, blend);

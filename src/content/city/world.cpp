@@ -45,7 +45,7 @@ void AddSkyManager(Object& world) {
     manager.nightMat = sky.starsMaterial;
     manager.lowDayColor = {0.25f, 0.52f, 0.9f};
     manager.lowEveColor = {0.24f, 0.22f, 0.48f};
-    manager.lowNightColor = {0.02f, 0.035f, 0.1f};
+    manager.lowNightColor = {0.035f, 0.055f, 0.16f};
     manager.fogColor = manager.lowFogColor = dayFogColor;
 }
 

@@ -9,7 +9,9 @@ constexpr float headStart = 60;
 }  // namespace
 
 DeferredMeshRenderer::DeferredMeshRenderer(Bounds localBounds, std::function<MeshPtr()> model, MaterialPtr material)
-    : MeshRenderer(nullptr, std::move(material)), localBounds(localBounds), model(std::move(model)) {}
+    : MeshRenderer(nullptr, std::move(material)), localBounds(localBounds), model(std::move(model)) {
+    tracksVisibility = false;
+}
 
 void DeferredMeshRenderer::CutIndices(int first, int count) {
     AwaitMesh();

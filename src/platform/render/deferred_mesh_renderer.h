@@ -8,7 +8,7 @@
 namespace corvadine {
 
 /// A mesh that is modelled on a worker thread as a drawing camera comes near, so it costs nothing far from the player
-/// or in a game that draws nothing.
+/// or in a game that draws nothing. It raises no visibility events.
 class DeferredMeshRenderer final : public MeshRenderer {
 public:
     /// `model` may run on any thread, and its mesh must stay within `localBounds`.

@@ -41,6 +41,8 @@ void DrawQueue::AddSkybox(const Material& skybox) {
 
 void DrawQueue::Begin(const Material& material, const Bounds& bounds, const Lightmap* lightmap, Vec4 lightmapScale) {
     gathering = false;
+    // Baked light means nothing to what is unlit, and would only keep it from sharing a draw call.
+    if (material.shader == Material::Shader::Unlit) lightmap = nullptr;
     current = {{.material = &material, .lightmap = lightmap, .lightmapScale = lightmapScale},
                solidStage,
                material.renderQueue,

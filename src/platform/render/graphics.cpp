@@ -6,8 +6,10 @@
 #include "platform/render/draw_queue.h"
 #include "platform/render/frustum.h"
 #include "platform/render/image_effect.h"
+#include "platform/render/occluders.h"
 #include "platform/render/overlay.h"
 #include "platform/render/renderer.h"
+#include "platform/render/skyline.h"
 #include "platform/render/specular_light.h"
 #include "platform/render/sun_light.h"
 
@@ -71,6 +73,7 @@ void Graphics::UpdateVisibility() {
     // The handlers may switch renderers on and off, so they run once the list has been walked.
     std::vector<Ref<Renderer>> changed;
     for (Renderer* renderer : renderers) {
+        if (!renderer->tracksVisibility) continue;
         const bool seen = std::ranges::any_of(viewpoints, [&](const Viewpoint& view) { return view.Sees(*renderer); });
         if (seen != renderer->visible) changed.emplace_back(renderer);
     }
@@ -109,11 +112,18 @@ View Graphics::ComposeView(const Viewpoint& viewpoint) const {
 
     DrawQueue queue(view, camera.transform().WorldPose(), camera.sortFrontToBack);
     if (clearer.clear == Camera::Clear::Skybox && lighting.skybox) queue.AddSkybox(*lighting.skybox);
-    for (Renderer* renderer : renderers) {
-        if (MaskHas(viewpoint.mask, renderer->object().Layer())) renderer->Anticipate(viewpoint.eye);
+    Skyline skyline(viewpoint.eye);
+    for (const Occluders* group : occluders) {
+        if (!MaskHas(viewpoint.mask, group->object().Layer())) continue;
+        for (const Bounds& box : group->boxes) {
+            if (viewpoint.frustum.Touches(box)) skyline.Add(box);
+        }
     }
     for (Renderer* renderer : renderers) {
-        if (!renderer->material || !viewpoint.Sees(*renderer)) continue;
+        if (!renderer->material || !MaskHas(viewpoint.mask, renderer->object().Layer())) continue;
+        renderer->Anticipate(viewpoint.eye);
+        if (!viewpoint.Sees(*renderer)) continue;
+        if (!renderer->material->atInfinity && skyline.Hides(renderer->WorldBounds())) continue;
         queue.Begin(*renderer->material, renderer->WorldBounds(), FindLightmap(renderer->lightmapIndex),
                     renderer->lightmapScale);
         renderer->Submit(queue);

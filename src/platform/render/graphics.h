@@ -11,6 +11,7 @@
 namespace corvadine {
 
 class Camera;
+class Occluders;
 class Overlay;
 class Renderer;
 class SpecularLight;
@@ -39,6 +40,7 @@ public:
 private:
     friend class Camera;
     friend class LightmapSet;
+    friend class Occluders;
     friend class Renderer;
     friend class SpecularLight;
     friend class SunLight;
@@ -55,6 +57,7 @@ private:
     Ref<SpecularLight> specularLight;
     std::vector<Camera*> cameras;
     std::vector<Renderer*> renderers;
+    std::vector<const Occluders*> occluders;
     std::unordered_map<int, Lightmap> lightmaps;
     int nextLightmapIndex = 0;
 };

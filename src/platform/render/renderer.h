@@ -42,6 +42,9 @@ public:
 protected:
     explicit Renderer(MaterialPtr material) : material(std::move(material)) {}
 
+    /// Scenery that nobody asks about saves being tested in every frame.
+    bool tracksVisibility = true;
+
     /// Whoever overrides these calls them too.
     void OnEnable() override;
     void OnDisable() override;

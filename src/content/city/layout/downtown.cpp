@@ -21,10 +21,10 @@ constexpr struct {
     {Facade::Curtain, Color::Hex(0x5FA8D8), palette::lightGrey},
     {Facade::Curtain, Color::Hex(0x4FB5AE), palette::marble},
     {Facade::Curtain, Color::Hex(0x3F5F96), palette::steel},
-    {Facade::Ribbon, palette::white, palette::slate},
+    {Facade::Ribbon, palette::white, palette::sandstone},
     {Facade::Ribbon, Color::Hex(0xE59A78), palette::cream},
     {Facade::Piers, palette::sandstone, palette::sandstone},
-    {Facade::Piers, palette::marble, palette::grey},
+    {Facade::Piers, palette::marble, palette::brick},
     {Facade::Piers, Color::Hex(0xC07A5A), palette::cream},
     {Facade::Punched, palette::cream, palette::terracotta},
     {Facade::Punched, Color::Hex(0xAFBBCB), palette::marble},
@@ -36,7 +36,7 @@ constexpr std::string_view firms[] = {"Meridian", "Halcyon",   "Northwind", "Cor
 Building Tower(const Parcel& parcel, RandomSource& random) {
     const auto& look = random.Pick(looks);
     const float centrality = Clamp01(1 - Distance(parcel.area.Center(), heart) / downtownRadius);
-    const int floors = RoundToInt(Lerp(5, 12 + 22 * centrality, Square(random.Value())) + 4 * centrality);
+    const int floors = RoundToInt(Lerp(4, 13 + 17 * centrality, random.Value()) + 3 * centrality);
 
     Tier lobby = Storeys(parcel.area, plan::groundLevel, 1, lobbyHeight, Facade::Lobby, look.base);
     lobby.door = Facade::ShopDoor;

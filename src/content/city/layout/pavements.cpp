@@ -17,11 +17,13 @@ struct Furniture {
     std::optional<PropKind> tree;
     /// The middle of each gap between two lamps gets the next of these.
     std::vector<PropKind> extras;
+    /// Which banner its street lamps carry; 0 is none.
+    int banner = 0;
 };
 
 const Furniture& FurnitureOf(District district) {
-    static const Furniture downtown{StreetLamp, Poplar, {Bin, Bench, Hydrant}};
-    static const Furniture shops{StreetLamp, Tree, {Bench, Bin, Mailbox, Bench, Hydrant}};
+    static const Furniture downtown{StreetLamp, Poplar, {Bin, Bench, Hydrant}, 1};
+    static const Furniture shops{StreetLamp, Tree, {Bench, Bin, Mailbox, Bench, Hydrant}, 2};
     static const Furniture housing{Lantern, Tree, {Hydrant, Bin, Mailbox}};
     static const Furniture harbour{StreetLamp, std::nullopt, {Hydrant, Bin}};
     static const Furniture park{Lantern, Palm, {Bench, Bin, Bench}};
@@ -49,13 +51,13 @@ void FurnishPavement(Quarter& quarter, Vec2 from, Vec2 to, District district) {
     const Vec2 along = Normalized(to - from), inwards{along.y, -along.x};
     const float towardsRoad = corvadine::YawOf(AtHeight(-inwards, 0));
     // A street has one kind of tree along each of its sides.
-    const int look = std::abs(RoundToInt(from.x * 7 + from.y * 13));
+    const int look = RandomSource(std::abs(RoundToInt(from.x * 7 + from.y * 13))).Range(0, 1000);
 
     const auto add = [&](PropKind kind, float distance) {
         const Vec3 foot = AtHeight(from + along * (fromCorner + distance) + inwards * fromKerb);
         if (MustStayClear(foot)) return;
         const float yaw = kind == furniture.tree ? distance * 37 : kind == Bench ? towardsRoad + 180 : towardsRoad;
-        quarter.props.push_back({kind, {foot, yaw}, look});
+        quarter.props.push_back({kind, {foot, yaw}, kind == StreetLamp ? furniture.banner : look});
     };
     const int gaps = std::max(RoundToInt(length / lampSpacing), 1);
     const float gap = length / static_cast<float>(gaps);

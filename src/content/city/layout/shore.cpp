@@ -47,7 +47,10 @@ std::vector<ShoreRib> TraceRibs() {
                    &after = points[(index + 1) % count];
         const Vec2 in = LeftOf(before.inland, at.inland), out = LeftOf(at.inland, after.inland);
         const Vec2 mitre = (in + out) / (1 + Dot(in, out));
-        const Vec2 seawards = Normalized(LeftOf(before.edge, at.edge) + LeftOf(at.edge, after.edge));
+        // A long slope takes its direction from further along the shore, or it would fold over itself in a bay.
+        const int reach = before.kind == ShoreKind::Beach && at.kind == ShoreKind::Beach ? 3 : 1;
+        const Vec2 seawards =
+            LeftOf(points[(index + count - reach) % count].edge, points[(index + reach) % count].edge);
         const Vec2 run = seawards * std::min(RunOf(before.kind), RunOf(at.kind));
         ribs.push_back({at.inland - mitre * plan::pavementWidth, at.inland, at.edge, at.edge + run * shareAboveWater,
                         at.edge + run, at.kind});

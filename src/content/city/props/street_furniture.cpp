@@ -21,6 +21,16 @@ void Pole(MeshBuilder& mesh, float height, float footRadius, float topRadius, Co
     mesh.Cone({}, {0, 0.8f, 0}, footRadius * 1.9f, footRadius, paint.Shaded(0.85f), 5, Ends::Open);
 }
 
+/// It hangs across the pavement's edge, to be seen from along the street.
+void Banner(MeshBuilder& mesh, Color color) {
+    for (float yaw : {90.f, -90.f}) {
+        const auto face = mesh.At({0, 4.9f, 0.5f}, {0, yaw, 0});
+        mesh.Panel({}, {0.7f, 1.7f}, Finish(color).LitAtNight(0.45f));
+        mesh.Quad({-0.22f, 0.2f, -0.01f}, {0, 0.55f, -0.01f}, {0.22f, 0.2f, -0.01f}, {0, -0.15f, -0.01f},
+                  Finish(palette::yellow).LitAtNight(0.45f));
+    }
+}
+
 void SignalHead(MeshBuilder& mesh, Vec3 centre) {
     constexpr Color lenses[] = {palette::signalRed, palette::signalAmber, palette::signalGreen};
     mesh.Box(centre - Vec3{0, 0, 0.16f}, {0.44f, 1.2f, 0.3f}, palette::black);
@@ -33,7 +43,8 @@ void SignalHead(MeshBuilder& mesh, Vec3 centre) {
 
 }  // namespace
 
-void StreetLamp(MeshBuilder& mesh, int) {
+void StreetLamp(MeshBuilder& mesh, int variant) {
+    if (variant > 0) Banner(mesh, variant == 1 ? palette::red : palette::teal);
     Pole(mesh, 6.6f, 0.11f, 0.07f, lampPaint);
     mesh.Cone({0, 6.55f, 0}, {0, 7.2f, 0.7f}, 0.07f, 0.06f, lampPaint, 4, Ends::Open);
     mesh.Cone({0, 7.18f, 0.66f}, {0, 7.25f, 1.6f}, 0.06f, 0.05f, lampPaint, 4, Ends::Open);
@@ -51,8 +62,6 @@ void TrafficLight(MeshBuilder& mesh, int) {
     const Vec3 hanging = signalHeads[0];
     Pole(mesh, 6, 0.13f, 0.1f, lampPaint);
     mesh.Cone({0, 5.5f, -0.1f}, {hanging.x, 5.7f, -0.1f}, 0.09f, 0.06f, lampPaint, 4, Ends::Open);
-    mesh.Box({2.4f, 5.55f, 0.02f}, {1.7f, 0.42f, 0.04f}, palette::darkGreen);
-    mesh.Box({2.4f, 5.55f, 0.03f}, {1.3f, 0.1f, 0.04f}, palette::white);
     for (Vec3 head : signalHeads) SignalHead(mesh, head);
 }
 

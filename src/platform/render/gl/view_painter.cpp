@@ -99,7 +99,7 @@ void ViewPainter::DrawWorld() {
     if (!view.gathered.indices.empty()) gathered.Upload(view.gathered, GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glPolygonOffset(-2, -4);
+    glPolygonOffset(-0.3f, -4);
 
     const Program* inUse = nullptr;
     const DrawCall* last = nullptr;
@@ -150,9 +150,10 @@ void ViewPainter::SetMaterial(const Program& program, const Material& material) 
     Vec2 textureOffset = material.textureOffset;
     if (material.shader == Material::Shader::Unlit) {
         color = color * material.GetColor("_EmisColor");
-        // Clouds catch the sunset.
+        // Clouds catch the sunset, and are never darker than the sky behind them.
         if (material.atInfinity && material.blend == Material::Blend::Alpha) {
-            color = color * Color{daylight.haze.x, daylight.haze.y, daylight.haze.z};
+            const Vec3 lit = Rgb(color) * daylight.haze + daylight.zenith * (0.7f * (1 - color.g));
+            color = {lit.x, lit.y, lit.z, color.a};
         }
     } else if (material.shader == Material::Shader::Water) {
         Set(program.parameters, material.GetVector("_WaveOffset"));

@@ -4,6 +4,7 @@
 #include "content/plan/places.h"
 #include "content/player/player.h"
 #include "content/screens/controls/controls.h"
+#include "content/screens/hud/hud.h"
 #include "content/sites/robber_jobs.h"
 #include "content/streets/actors.h"
 #include "content/streets/cop_jobs.h"
@@ -85,6 +86,7 @@ void BuildCityScene() {
     BuildLanes();
 
     // The HUD
+    BuildHud(city);
 }
 
 }  // namespace

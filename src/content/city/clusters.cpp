@@ -25,7 +25,7 @@ int PlaceOf(const Quarter& quarter, Vec3 point) {
 /// Generous, as the model may not have been made yet.
 Bounds RoomFor(const Prop& prop) {
     const PropType::Role role = TypeOf(prop.kind).role;
-    const float reach = prop.kind == PropKind::TrafficLight ? 6.5f : role == PropType::Role::Large ? 5 : 4;
+    const float reach = prop.kind == PropKind::TrafficLight ? 6.5f : role == PropType::Role::Large ? 5.3f : 4;
     const float height = role == PropType::Role::Large ? 9.6f : 7.5f;
     // What is stretched, such as a hedge, is long and thin; all else is as wide whichever way it is turned.
     const bool stretched = prop.scale.x != prop.scale.z;

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "content/city/building_mesh.h"
+#include "content/city/city.h"
+#include "content/city/clusters.h"
+#include "content/kit/mesh_builder.h"
+#include "content/plan/places.h"
+
+namespace corvadine::content::town {
+namespace {
+
+std::string Describe(Vec3 point) {
+    return fmt::format("at ({:.0f}, {:.0f})", point.x, point.z);
+}
+
+TEST(Town, LeavesRoadsPlotsAndSpawnPointsClear) {
+    std::vector<Area> clear;
+    for (const plan::Street& street : plan::Streets())
+        clear.push_back(street.carriageway.Grown(plan::pavementWidth - 0.1f));
+    for (const plan::Plot& plot : plan::Plots()) clear.push_back(plot.area);
+    for (const Volume& obstacle : CityObstacles()) {
+        const bool intrudes =
+            std::ranges::any_of(clear, [&](const Area& area) { return area.Overlaps(obstacle.area); });
+        EXPECT_FALSE(intrudes) << Describe(obstacle.Center());
+    }
+    for (const Quarter& quarter : Quarters()) {
+        for (const Prop& prop : quarter.props) {
+            const Vec3 foot = prop.spot.position;
+            EXPECT_FALSE(plan::IsRoad(foot)) << Describe(foot);
+            for (const plan::Spot& spawn : plan::RobberSpawns())
+                EXPECT_GT(Distance(spawn.position, foot), 2) << Describe(foot);
+        }
+    }
+}
+
+TEST(Town, BoatsFloatAndAllElseOnTheShoreStandsOnLand) {
+    for (const Quarter& quarter : Quarters()) {
+        for (const Prop& prop : quarter.props) {
+            if (quarter.lot || prop.kind == PropKind::Boulder) continue;
+            const bool boat = prop.kind == PropKind::Freighter || prop.kind == PropKind::Sailboat;
+            EXPECT_NE(plan::IsLand(prop.spot.position), boat) << Describe(prop.spot.position);
+        }
+    }
+}
+
+// What sticks out of its cluster's bounds would vanish at the edge of the screen.
+TEST(Town, ClustersHoldTheirMeshes) {
+    using enum PropType::Role;
+    for (std::size_t index = 0; index < Quarters().size(); index += 5) {
+        for (PropType::Role role : {Breakable, Small, Large}) {
+            for (const Cluster& cluster : ClustersOf(Quarters()[index], role)) {
+                MeshBuilder mesh;
+                for (const Prop* prop : cluster.props) AddProp(mesh, *prop);
+                for (const auto& [building, side] : cluster.fronts) AddTrimmings(mesh, *building, side);
+                const Bounds built = mesh.Build()->bounds, room = cluster.bounds.Grown(0.05f);
+                EXPECT_TRUE(room.Contains(built.min) && room.Contains(built.max)) << Describe(built.Center());
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvadine::content::town

@@ -1,0 +1,150 @@
+#include "content/kit/materials.h"
+#include "content/kit/mesh_builder.h"
+#include "content/kit/widgets.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/lightmap_set.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/skinned_renderer.h"
+#include "platform/render/sun_light.h"
+#include "platform/scene/time.h"
+#include "support/engine/engine_test.h"
+
+namespace corvadine {
+namespace {
+
+using content::Finish;
+using content::MeshBuilder;
+
+/// Draws with the real driver, without a display. A camera at the origin looks along z.
+class Picture : public EngineTest {
+protected:
+    Picture() {
+        options.display = EngineOptions::Display::Offscreen;
+        options.width = 640;
+        options.height = 360;
+    }
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        camera = NewObject("Camera").Add<Camera>();
+        camera->clear = Camera::Clear::SolidColor;
+        camera->backgroundColor = Color::blue;
+    }
+
+    static MeshRenderer& AddBox(Vec3 centre, Vec3 size, Finish finish,
+                                MaterialPtr material = content::SolidMaterial()) {
+        MeshBuilder mesh;
+        mesh.Box({}, size, finish);
+        return NewObject("Box", centre).Add<MeshRenderer>(mesh.Build(), std::move(material));
+    }
+
+    /// What the screen shows at a point of the world.
+    Color At(Vec3 point) {
+        const Vec2 pixel = camera->WorldToViewport(point).XY() * Vec2{640, 360};
+        return engine->TakePicture()->At(FloorToInt(pixel.x), FloorToInt(pixel.y)).ToColor();
+    }
+
+    static testing::AssertionResult Resembles(Color seen, Color wanted, float tolerance = 0.08f) {
+        return Near({seen.r, seen.g, seen.b}, {wanted.r, wanted.g, wanted.b}, tolerance);
+    }
+
+    Ref<Camera> camera;
+};
+
+/// Swings its object about z.
+class Wave final : public Component {
+    void Update() override { transform().Rotate({0, 0, -90 * Time::Delta()}); }
+};
+
+TEST_F(Picture, ShowsALitFoggedSceneWithAMovingFigureParticlesAndACanvas) {
+    constexpr Color fog{0.76f, 0.85f, 0.93f};
+    Graphics::Environment() = {.fog = true, .fogColor = fog, .fogStart = 10, .fogEnd = 100};
+    camera->backgroundColor = fog;
+    NewObject("Sun", {}, Quat::LookRotation({0.8f, -0.6f, 0})).Add<SunLight>();
+    AddBox({0, -2.5f, 60}, {200, 1, 130}, Color{0.4f, 0.6f, 0.3f});
+    for (float x : {-4.f, 4.f}) AddBox({x, -1, 8}, {2, 2, 2}, Color::grey);
+    AddBox({60, 10, 110}, {20, 24, 2}, Color::black);
+
+    Object& figure = NewObject("Figure", {0, -2, 7});
+    Object& arm = figure.AddChild("Arm", {0, 1.6f, 0});
+    MeshBuilder skin;
+    skin.SetBones({0});
+    skin.Block({}, {0.5f, 1.8f, 0.3f}, Color::red);
+    skin.SetBones({1});
+    skin.Block({0, 1.6f, 0}, {0.25f, 1.2f, 0.25f}, Finish(Color::red).Glowing());
+    figure.Add<SkinnedRenderer>(skin.Build(), content::SolidMaterial()).Bind({figure, arm});
+    arm.Add<Wave>();
+
+    auto& smoke = NewObject("Smoke", {-3, 2, 8}).Add<ParticleSystem>(content::SmokeMaterial());
+    smoke.startColor = smoke.endColor = Color::black;
+    smoke.startSpeed = {0.1f};
+    smoke.startSize = {1.5f};
+    smoke.lifetime = {5};
+    smoke.Emit(10);
+    Assemble([] {
+        content::AddImage(content::AddCanvas(nullptr, "Canvas", 0), "Bar", {{0, 0}, {1, 0.1f}, {}, {}, {}}, nullptr,
+                          Color::yellow);
+    });
+
+    EXPECT_TRUE(Resembles(At({0, 0.6f, 7}), Color::red));
+    RunFor(1);
+    EXPECT_TRUE(Resembles(At({0, 0.6f, 7}), fog)) << "the arm has swung away";
+    EXPECT_TRUE(Resembles(At({1, -0.4f, 7}), Color::red));
+    EXPECT_GT(At({3, -1, 8}).g, At({-3, -1, 8}).g + 0.1f) << "the side that faces the sun is the brighter";
+    EXPECT_TRUE(Resembles(At({60, 10, 109}), fog));
+    EXPECT_LT(At({-3, 2, 8}).g, 0.2f);
+    EXPECT_TRUE(Resembles(At({0, -5.5f, 10}), Color::yellow));
+    Shot("platform-scene");
+}
+
+TEST_F(Picture, LaterCamerasDrawTheirLayersOverEarlierOnesAndNoCameraGivesBlack) {
+    AddBox({0, 0, 3}, {1, 1, 1}, Finish(Color::red).Glowing());
+    AddBox({0, 0, 20}, {1, 1, 1}, Finish(Color::green).Glowing()).object().SetLayer(7);
+    camera->cullingMask = MaskOf(defaultLayer);
+    EXPECT_TRUE(Resembles(At({0, 0, 3}), Color::red));
+
+    Camera& weapons = NewObject("Weapons").Add<Camera>();
+    weapons.depth = 1;
+    weapons.clear = Camera::Clear::DepthOnly;
+    weapons.cullingMask = MaskOf(7);
+    EXPECT_TRUE(Resembles(At({0, 0, 3}), Color::green));
+    EXPECT_TRUE(Resembles(At({0.4f, 0, 3}), Color::red));
+    EXPECT_TRUE(Resembles(At({2, 0, 3}), Color::blue));
+
+    weapons.SetEnabled(false);
+    camera->SetEnabled(false);
+    EXPECT_TRUE(Resembles(At({0, 0, 3}), Color::black));
+}
+
+TEST_F(Picture, ALightmapShadesTheGroundByDayAndLightsLampsAtNight) {
+    MeshRenderer& ground = AddBox({0, -2.5f, 10}, {20, 1, 20}, Color::white);
+    MeshRenderer& sign = AddBox({0, 1, 10}, {1, 1, 1}, Finish(Color::red).LitAtNight());
+    // The west half lies in the sun; the east half in shadow, and under a lamp.
+    Bitmap texels(2, 1, {255, 255, 0, 0});
+    texels.At(1, 0) = {0, 255, 0, 255};
+    const auto texture = std::make_shared<Texture>(texels, TextureOptions{.mipmaps = false});
+    constexpr Color dim{0.2f, 0.2f, 0.2f};
+    LightmapSet& set = NewObject("Lightmaps").Add<LightmapSet>();
+    const auto use = [&](Lightmap lightmap) {
+        lightmap.texture = texture;
+        lightmap.groundLevel = -2;
+        lightmap.skyColor = lightmap.bounceColor = dim;
+        ground.lightmapIndex = sign.lightmapIndex = set.Add(lightmap);
+        ground.lightmapScale = sign.lightmapScale = {0.25f, 0, 0.5f, 0.5f};
+    };
+    constexpr Vec3 west{-4, -2, 8}, east{4, -2, 8};
+
+    use({.sunColor = {0.6f, 0.6f, 0.6f}});
+    EXPECT_TRUE(Resembles(At(west), {0.8f, 0.8f, 0.8f}));
+    EXPECT_TRUE(Resembles(At(east), dim));
+    EXPECT_LT(At(sign.position()).r, 0.3f);
+
+    use({.lampColor = {0.7f, 0.5f, 0}, .night = true});
+    EXPECT_TRUE(Resembles(At(west), dim));
+    EXPECT_TRUE(Resembles(At(east), {0.9f, 0.7f, 0.2f}));
+    EXPECT_TRUE(Resembles(At(sign.position()), Color::red));
+}
+
+}  // namespace
+}  // namespace corvadine

@@ -1,6 +1,7 @@
 #include "content/screens/hud/hud.h"
 
 #include "content/screens/hud/hud_screens.h"
+#include "content/screens/social/social.h"
 
 namespace corvadine::content {
 
@@ -10,6 +11,7 @@ void BuildHud(const CityScene& city) {
     BuildWeaponScreen(city);
     BuildWeaponsMenu(city);
     BuildDialogs(city, BuildMapScreens(city));
+    BuildMultiplayerOverlay(city);
 }
 
 }  // namespace corvadine::content

@@ -1,3 +1,5 @@
+#include "content/online/name_tag.h"
+#include "content/scenes/city_scene.h"
 #include "content/screens/hud/hud_kit.h"
 #include "content/screens/hud/pictures.h"
 #include "content/screens/social/social.h"
@@ -50,16 +52,17 @@ Object& BuildKillLine() {
 
 }  // namespace
 
-MultiplayerUI& BuildMultiplayerOverlay() {
+void BuildMultiplayerOverlay(const CityScene& city) {
     Canvas& canvas = Disabled(AddCanvas(nullptr, "MPUI", hudOrder::multiplayer));
-    PlayerController::Instance()->canvases[static_cast<int>(PlayerController::CanvasType::MPUI)] = canvas;
+    canvas.object().SetActive(false);
+    city.SetCanvas(PlayerController::CanvasType::MPUI, canvas);
     MultiplayerUI& ui = canvas.object().Add<MultiplayerUI>();
     ui.myCanvas = canvas;
     ui.myCanvasGroup = canvas.object().Add<CanvasGroup>();
     ui.deathMessageTemplate = BuildKillLine;
     ui.killFeed = AddZoom(canvas, Align::TopRight, {-64, -198}, 1.1f).object();
+    ui.floatingNameTemplate = BuildNameTag;
     AddChat(ui);
-    return ui;
 }
 
 }  // namespace corvadine::content

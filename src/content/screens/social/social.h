@@ -5,20 +5,18 @@
 namespace corvadine {
 class DialogsUI;
 class MapUIManager;
-class MultiplayerUI;
 }  // namespace corvadine
 
 namespace corvadine::content {
 
 struct CityScene;
 
-/// The chat and the kill feed, for the multiplayer scene. The caller gives it the name tags' template.
-MultiplayerUI& BuildMultiplayerOverlay();
-
 void BuildTeamLobbyScene();
 
 // These are part of the HUD, and stay hidden in single-player.
 
+/// The chat, the kill feed and the name tags.
+void BuildMultiplayerOverlay(const CityScene& city);
 /// The players list with its four dialogs, and the buttons on the big map that lead to them.
 void BuildSocialScreens(const CityScene& city, MapUIManager& map);
 void AddCrewDialog(DialogsUI& dialogs);

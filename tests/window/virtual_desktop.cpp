@@ -30,10 +30,6 @@ void VirtualDesktop::Click(Vec2 pixel) const {
     Do(fmt::format("mousemove {} {} click 1", RoundToInt(pixel.x), height - RoundToInt(pixel.y)));
 }
 
-void VirtualDesktop::HoldKey(std::string_view key, float seconds) const {
-    Do(fmt::format("keydown {0} sleep {1} keyup {0}", key, seconds));
-}
-
 /// The server keeps its screen in an XWD file: a header of big-endian words, a colour table, and rows of B G R X.
 Bitmap VirtualDesktop::Picture() const {
     enum Word { HeaderSize = 0, Width = 4, BytesPerRow = 12, ColorCount = 19 };

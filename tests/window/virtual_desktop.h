@@ -17,7 +17,6 @@ public:
     std::string Do(std::string_view command) const;
     /// Pixels, y up.
     void Click(Vec2 pixel) const;
-    void HoldKey(std::string_view key, float seconds) const;
 
     Bitmap Picture() const;
 

@@ -11,6 +11,9 @@
 namespace corvadine {
 namespace {
 
+/// A hand moves a mouse through far more counts than a thumb crosses pixels, so one for one the view would whirl.
+constexpr float pixelsPerMouseCount = 0.4f;
+
 constexpr std::pair<SDL_Scancode, Key> keyPlaces[] = {
     {SDL_SCANCODE_W, Key::W},
     {SDL_SCANCODE_A, Key::A},
@@ -67,7 +70,8 @@ void PostKey(const SDL_KeyboardEvent& event) {
 
 void PostMotion(const SDL_MouseMotionEvent& event, SDL_Window& window) {
     if (event.which == SDL_TOUCH_MOUSEID) return;
-    Input::Post(MouseMotionEvent{ToPixels(window, event.x, event.y), Vec2(event.xrel, -event.yrel)});
+    Input::Post(
+        MouseMotionEvent{ToPixels(window, event.x, event.y), Vec2(event.xrel, -event.yrel) * pixelsPerMouseCount});
 }
 
 void PostButton(const SDL_MouseButtonEvent& event, SDL_Window& window) {

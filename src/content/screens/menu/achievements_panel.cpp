@@ -1,4 +1,5 @@
 #include "content/kit/widgets.h"
+#include "content/screens/hud/pictures.h"
 #include "content/screens/menu/achievements.h"
 #include "core/menu/dialog_responsive_size.h"
 #include "core/menu/main_menu.h"
@@ -29,7 +30,7 @@ const SpriteSheetPtr& StarSheet() {
 
 const SpriteSheetPtr& WeaponMasterSheet() {
     static const auto sheet = [] {
-        SpriteSheet made{.height = 2.1f};
+        SpriteSheet made{.entries = WeaponSheet()->entries, .height = 2.1f};
         made.entries.push_back({Stars(1, theme::gold, 0.65f), "inlineAchievementStar"});
         made.entries.push_back({Stars(1, emptyStar, 0.65f), "inlineAchievementStarClear"});
         return std::make_shared<const SpriteSheet>(std::move(made));

@@ -5,6 +5,7 @@
 #include "content/screens/menu/app_scenes.h"
 #include "content/screens/menu/artwork.h"
 #include "content/screens/menu/settings_panel.h"
+#include "content/screens/online_menu/online_menu.h"
 #include "core/menu/main_menu.h"
 #include "net/model/ids.h"
 #include "platform/render/camera.h"
@@ -60,7 +61,7 @@ void AddTeamCard(MainMenu& menu, Under row, int team) {
              {.size = 13, .bold = false});
 }
 
-void FillHomePanel(MainMenu& menu, Object& home, Object& settings, Object& achievements) {
+void FillHomePanel(MainMenu& menu, Object& home, Object& online, Object& settings, Object& achievements) {
     AddShade(home);
     UiRect& column = AddRect(home, "Column", Place::At(Align::Left, {columnMargin, 0}, {columnWidth, 410}));
     AddGameLogo(column, Place::TopBand(0, 104, -8));
@@ -70,6 +71,7 @@ void FillHomePanel(MainMenu& menu, Object& home, Object& settings, Object& achie
 
     AddButton(column, Place::BottomBand(52, 52), "Multiplayer", theme::primary)
         .WithIcon(Icon::Globe)
+        .Calls(menu, &MainMenu::ShowMenu, &online)
         .caption->format.size = 21;
     UiRect& row = AddRect(column, "More", Place::BottomBand(0, 42));
     AddButton(row, Place::Column(0, 2, theme::gap), "Achievements")
@@ -102,8 +104,9 @@ void BuildMainMenuScene() {
     Object& home = AddRect(canvas, "Home", {{0, 0}, {1, 1}, {0, 0.5f}, {}, {}}).object();
     Object& settings = BuildSettingsPanel(menu, canvas, home);
     Object& achievements = BuildAchievementsPage(menu, home);
-    FillHomePanel(menu, home, settings, achievements);
-    menu.menus = {home, settings, achievements};
+    Object& online = BuildOnlineMenu(menu, canvas, home);
+    FillHomePanel(menu, home, online, settings, achievements);
+    menu.menus = {home, online, settings, achievements};
     for (Object* panel : menu.menus) panel->SetActive(false);
 }
 

@@ -2,8 +2,8 @@
 
 namespace corvadine::content {
 
-/// What is added to the city in multiplayer: the other players, the server's vehicles and objects, the heist sites
-/// and the overlay.
+/// What is added to the city in multiplayer: the other players, the server's vehicles and objects, and the heist
+/// sites.
 void BuildMultiplayerScene();
 
 }  // namespace corvadine::content

@@ -1,6 +1,7 @@
 #include "content/scenes/scenes.h"
 
 #include "content/city/city.h"
+#include "content/online/multiplayer_scene.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/collision_rules.h"
 #include "content/screens/menu/app_scenes.h"
@@ -24,6 +25,7 @@ void RegisterScenes(const Settings& settings) {
         CityNavigation();
         return BuildSingleplayerScene;
     });
+    Scenes::Register(SceneName::MultiplayerOnly, BuildMultiplayerScene);
 }
 
 void StartGame(const Settings& settings) {

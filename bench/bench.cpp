@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <numeric>
+#include <thread>
 
 #include "core/profile/player_data.h"
 #include "platform/render/graphics.h"
@@ -44,6 +45,8 @@ void Bench::OpenMenuDrawing(Preset preset) {
 
 void Bench::StopWaitingForWorkers() {
     options.repeatable = false;
+    // The game's clock must not run away from the workers.
+    beforeEachFrame.emplace_back([] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
     StartEngine();
 }
 

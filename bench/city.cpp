@@ -42,9 +42,9 @@ double MemoryInUse() {
 }  // namespace
 
 TEST_F(Bench, Load) {
-    // Frames take their real time here, as the game waits for some things by the clock.
-    options.repeatable = false;
+    StopWaitingForWorkers();
     OpenMenuDrawing(Preset::High);
+    // Frames take their real time here, as the game waits for some things by the clock.
     auto nextFrame = std::chrono::steady_clock::now(), lastFrame = nextFrame;
     const auto playFrame = [&] {
         std::this_thread::sleep_until(nextFrame);
@@ -65,8 +65,6 @@ TEST_F(Bench, Load) {
 
 TEST_F(Bench, Streaming) {
     StopWaitingForWorkers();
-    // The game's clock must not run away from the workers.
-    beforeEachFrame.emplace_back([] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
     StartAs(Robber, plan::Spot{southEnd.Offset(7.5f, plan::kerbHeight, 0)});
     KeepAlive();
     EnterVehicle(PlaceVehicle(sportsCar, southEnd));

@@ -16,7 +16,7 @@ using Shader = Material::Shader;
 
 /// Only directions count in the sky, but the larger of two things there is drawn behind the smaller.
 constexpr float domeSize = 4, starsSize = 3, sunSize = 2, cloudsSize = 1;
-/// Degrees by which the sun's path leans to the south.
+/// Degrees by which the sun's path lies to the south.
 constexpr float sunLean = 35;
 constexpr float fogStart = 130, fogEnd = 1000;
 
@@ -118,8 +118,9 @@ void ModelSunDisc(MeshBuilder& mesh) {
 Sky AddSky(Object& parent, Color domeTint) {
     Object& root = parent.AddChild("Sky");
     root.SetLayer(Layer::Sky);
-    Object& sun = root.AddChild("Sun's path", {}, Quat::Euler(0, -90, -sunLean)).AddChild("Sun");
-    sun.Add<SunLight>();
+    Object& sun = root.AddChild("Sun's path", {}, Quat::Yaw(-90)).AddChild("Sun");
+    Object& light = sun.AddChild("Light", {}, Quat::Yaw(sunLean));
+    light.Add<SunLight>();
 
     const auto skybox = SkyMaterial(Shader::Sky, Blend::Opaque), dome = SkyMaterial(Shader::PlainSky, Blend::Opaque);
     const auto clouds = SkyMaterial(Shader::Unlit, Blend::Alpha), stars = SkyMaterial(Shader::Unlit, Blend::Additive);
@@ -130,7 +131,7 @@ Sky AddSky(Object& parent, Color domeTint) {
 
     const auto modelDome = [domeTint](MeshBuilder& mesh) { mesh.Box({}, Vec3::one, domeTint); };
     return {sun,
-            AddLayer(sun, "Sun disc", sunSize, sunlight, ModelSunDisc),
+            AddLayer(light, "Sun disc", sunSize, sunlight, ModelSunDisc),
             AddLayer(root, "Dome", domeSize, dome, modelDome),
             AddLayer(root, "Clouds", cloudsSize, clouds, ModelClouds),
             AddLayer(root, "Stars", starsSize, stars, ModelNightSky),

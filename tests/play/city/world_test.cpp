@@ -177,7 +177,8 @@ TEST_F(City, TheSkyBlendsThroughDuskAndAnInteriorStaysBright) {
     }
     for (float hour : {19.f, 21.f, 0.f, 3.f, 5.f}) {
         SetHour(hour);
-        EXPECT_GT(Sky().Sun->transform().Forward().y, 0.2f) << "the sun is well below the sea at " << hour;
+        EXPECT_LT(Graphics::Current().ComposeFrame().towardsSun.y, -0.2f)
+            << "the sun is well below the sea at " << hour;
     }
 
     SetHour(1);

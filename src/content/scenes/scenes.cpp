@@ -5,6 +5,7 @@
 #include "content/scenes/city_scene.h"
 #include "content/scenes/collision_rules.h"
 #include "content/screens/menu/app_scenes.h"
+#include "content/screens/social/social.h"
 #include "content/streets/navigation.h"
 #include "core/scene_names.h"
 #include "platform/physics/physics.h"
@@ -20,6 +21,7 @@ void RegisterScenes(const Settings& settings) {
     Scenes::Register(SceneName::MainMenu, BuildMainMenuScene);
     Scenes::RegisterPrepared(SceneName::CityMainScene, PrepareCityScene);
     RegisterBlockScenes();
+    Scenes::Register(SceneName::TeamLobby, BuildTeamLobbyScene);
 
     Scenes::RegisterPrepared(SceneName::SingleplayerOnly, [] {
         CityNavigation();

@@ -81,7 +81,7 @@ void Play::LeaveSite(plan::SiteId id) {
     PlacePlayer(site.Hall());
     WalkTo(InSite(id, 0, 1.1f), 0.3f);
     OpenNearestDoor(id);
-    WalkTo(site.Doorstep().position);
+    if (!site.hasInterior) WalkTo(site.Doorstep().position);
 }
 
 void Play::WalkToCase(plan::SiteId id, int index) {

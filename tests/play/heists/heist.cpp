@@ -1,5 +1,6 @@
 #include "play/heists/heist.h"
 
+#include "content/plan/island.h"
 #include "hud/map/map_ui_manager.h"
 #include "hud/objectives/objectives_ui.h"
 #include "hud/widget_effects.h"
@@ -24,6 +25,12 @@ void Heist::MoveTo(SiteId id) {
     site = id;
     PlacePlayer({OutsideOf(id).position, plan::north});
     RunFor(3);
+}
+
+plan::Spot Heist::DownTheStreet(float metres) const {
+    const plan::Site& place = plan::SiteOf(site);
+    const float along = std::sqrt(Square(metres) - Square(place.front.z - place.streetZ));
+    return {{place.front.x - along, plan::streetLevel, place.streetZ}};
 }
 
 float Heist::SecondsUntil(std::string_view text) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "content/plan/island.h"
 #include "jobs/framework/jobs_manager.h"
 #include "jobs/robber/robber_job.h"
 #include "player/character/character_info.h"
@@ -19,6 +18,8 @@ protected:
     void StartAt(SiteId id);
     void MoveTo(SiteId id);
     Vec3 At(float x, float z) const { return InSite(site, x, z); }
+    /// In the middle of the site's street, this far from its door.
+    plan::Spot DownTheStreet(float metres) const;
     Object& Prop(int elementId) const { return *ElementOf(site, elementId); }
     template <class T = RobberJob>
     T& Job() const {

@@ -92,8 +92,9 @@ TEST_F(Heist, TheRaidMeetsThreeAmbushesAndThenWaveAfterWave) {
     EXPECT_NEAR(Time::Now() - entered, 120, 1.5f);
     EXPECT_NEAR(Loot(), 50007, 7);
     LeaveSite(site);
-    const plan::Site& station = plan::SiteOf(site);
-    PlacePlayer({{station.front.x - 58, plan::streetLevel, station.streetZ}});
+    PlacePlayer(DownTheStreet(59));
+    EXPECT_TRUE(Job().jobAvailable);
+    PlacePlayer(DownTheStreet(61));
     WaitForText("Escape the police!", 1.1f);
     EscapeForPay(3, 3);
 

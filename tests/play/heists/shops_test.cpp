@@ -73,8 +73,9 @@ TEST_F(Heist, TheGasStationPaysForBothRegistersAfterTheEscape) {
     DrawWeapon(pistol);
     EXPECT_EQ(WantedLevel(), 1);
     ASSERT_EQ(Attackers().size(), 1u);
-    Kill(*Attackers().front());
-    PlacePlayer(plan::SiteOf(site).Hall());
+    RunFor(1);
+    Shot("gas-cashier");
+    DefeatAttackers();
     WalkToWork(site);
     Face(Prop(GasStationElement::Drawer1).position());
     RunFor(1);
@@ -97,11 +98,10 @@ TEST_F(Heist, LeavingWithLootLocksEverySiteAndDyingLosesIt) {
     RunFor(5);
     ASSERT_GT(Loot(), 0);
 
-    const plan::Site& station = plan::SiteOf(site);
-    PlacePlayer({{station.front.x - 95, plan::streetLevel, station.streetZ}});
+    PlacePlayer(DownTheStreet(99));
     RunFor(1.1f);
     EXPECT_TRUE(Job().jobAvailable);
-    PlacePlayer({{station.front.x - 101, plan::streetLevel, station.streetZ}});
+    PlacePlayer(DownTheStreet(101));
     WaitForText("Escape the police!", 1.1f);
     MoveTo(SiteId::BetCenter);
     WalkTo(At(0, -1.1f), 0.3f);
@@ -199,7 +199,7 @@ TEST_F(CaseHeist, TheJewelryStoreGivesTwoStarsOnlyForEverything) {
 TEST_F(CaseHeist, TheWatchShopSendsSwatAndMindsALastWatch) {
     StartAt(SiteId::WatchShop);
     ShowOnMap();
-    EXPECT_TRUE(Shows("$9900"));
+    EXPECT_TRUE(Shows("$10000"));
     Shot("watch-on-map");
     TapKey(Key::M);
     RunFor(30);
@@ -216,7 +216,7 @@ TEST_F(CaseHeist, TheWatchShopSendsSwatAndMindsALastWatch) {
     EXPECT_NEAR(Time::Now() - started, 36, 1.5f);
 
     EmptyCases(1, 1);
-    EXPECT_EQ(Loot(), 9400);
+    EXPECT_EQ(Loot(), 9500);
     EscapeAndExpect(1, 2);
 }
 

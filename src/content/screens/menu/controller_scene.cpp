@@ -15,6 +15,7 @@
 #include "core/menu/time_notification.h"
 #include "core/profile/player_data.h"
 #include "core/profile/sound_setting.h"
+#include "net/client/mp_client.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/lists.h"
 #include "platform/ui/ui.h"
@@ -145,6 +146,7 @@ void BuildControllerScene(const Settings& settings) {
     game.object().Add<TimeNotification>();
     game.object().Add<RateMyAppAdvanced>();
 
+    game.object().AddChild("MPClient").Add<MPClient>().db_Address = settings.webApi;
     BuildAdverts();
 }
 

@@ -1,12 +1,12 @@
 #include "core/profile/player_data.h"
 #include "jobs/framework/site_elements.h"
+#include "platform/scene/world.h"
 #include "play/heists/heist.h"
 #include "player/weapons/player_weapons.h"
 #include "world/ai/ai_aggressive.h"
 #include "world/ai/ai_character_controller.h"
-#include "world/traffic/car_ai.h"
-#include "world/traffic/car_ai_police_chase.h"
 #include "world/traffic/traffic_manager.h"
+#include "world/vehicles/police_siren.h"
 
 namespace corvadine {
 
@@ -109,11 +109,20 @@ TEST_F(VaultHeist, SwatVansWaitOutsideTheBankAndTrafficStopsUntilHeIsOut) {
     LeaveSite(site);
     EXPECT_TRUE(TrafficManager::Instance()->requestCars);
     for (const VehicleInfo* van : vans) {
-        const CarAIPoliceChase& chase = *van->carAI->aiPoliceChase;
-        WaitUntil("the van's officers", [&chase] { return !chase.cops.empty(); }, 90);
-        EXPECT_EQ(chase.cops.front()->GetAggressiveAI()->objective, AIAggressive::Objective::Protect);
-        Face(van->position());
+        WaitUntil("the siren", [van] { return van->policeSiren->IsStarted(); }, 3);
     }
+    for (const VehicleInfo* van : vans) {
+        const auto guardsIt = [van](const AICharacterController* officer) {
+            return officer->characterInfo->characterType == Kind::SWAT &&
+                   Distance(officer->position(), van->position()) < 30 &&
+                   officer->GetAggressiveAI()->objective == AIAggressive::Objective::Protect;
+        };
+        WaitUntil(
+            "the van's officers", [&] { return std::ranges::any_of(FindAll<AICharacterController>(), guardsIt); }, 90);
+    }
+    const auto nearest = std::ranges::min(vans, {}, [](const auto& van) { return Distance(van->position(), Here()); });
+    EXPECT_LT(Distance(nearest->position(), Here()), 40);
+    Face(nearest->position());
     Shot("bank-swat-vans");
 }
 

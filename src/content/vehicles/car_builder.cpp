@@ -165,14 +165,6 @@ void AddSiren(VehicleInfo& vehicle, Vec3 lightBar) {
     }
 }
 
-void AddShadow(Object& parent, const CarBody& body) {
-    // Clear of the road however the body leans.
-    constexpr float lift = 0.05f;
-    AddBlobShadow(parent, {body.width + 1, body.Length() + 1.3f}, lift)
-        .transform()
-        .Move(parent.transform().Forward() * (body.Nose() + body.Tail()) / 2);
-}
-
 }  // namespace
 
 VehicleInfo& BuildCar(const CarDesign& design, int modelId) {
@@ -187,7 +179,6 @@ VehicleInfo& BuildCar(const CarDesign& design, int modelId) {
     CarController& car = AddController(vehicle, design);
     const VehicleLook look = AddLook(vehicle, MeshesOf(design));
     look.distant->object().Add<CarLodInfo>().carController = car;
-    AddShadow(look.model, body);
     AddWheels(car, design, look.model);
     AddSignalLights(vehicle, body);
     AddBeams(vehicle, body);
@@ -201,10 +192,10 @@ VehicleInfo& BuildCar(const CarDesign& design, int modelId) {
     for (int seat = 0; seat < FindVehicleModel(design.modelId)->seats; ++seat)
         vehicle.seats.emplace_back(vehicle.object().AddChild("Seat", body.Seat(seat).WithY(seatHeight)));
 
-    vehicle.cameraFocus = vehicle.object().AddChild("CameraFocus", {0, body.Top() + 0.15f, 0});
-    vehicle.viewDistance = 2.2f - body.Tail() + body.Top() * 0.7f;
+    vehicle.cameraFocus = vehicle.object().AddChild("CameraFocus", {0, body.Top() - 0.05f, 0});
+    vehicle.viewDistance = 3 - body.Tail() + body.Top() * 0.7f;
     vehicle.viewDistanceMax = vehicle.viewDistance + 1.3f;
-    vehicle.height = 1.25f;
+    vehicle.height = 1.6f;
     return vehicle;
 }
 
@@ -214,7 +205,6 @@ Object& AddCarProp(Object& parent, const CarDesign& design, int color) {
         look.paint.OwnMaterial()->color = look.secondPaint.OwnMaterial()->color = design.paints[color];
     for (int i = 0; i < CarController::wheelCount; ++i)
         AddDetail(look.model, "Tyre", MeshesOf(design).wheel, {design.body.Hub(i)});
-    AddShadow(look.model, design.body);
     return look.model;
 }
 

@@ -142,8 +142,13 @@ void AddInterior(Coachwork& work, const CarBody& body, int seats) {
     const CabinSide side{body};
     MeshBuilder& mesh = work.trim;
     const auto floorEdge = [&](float z) { return side.Base(z) + Vec3{-0.09f, crown + 0.03f, 0}; };
-    const Vec3 rear = floorEdge(body.cabin.baseRear + 0.1f), front = floorEdge(body.cabin.baseFront - 0.12f);
-    mesh.Quad(rear.WithX(-rear.x), front.WithX(-front.x), front, rear, palette::black);
+    Vec3 rear = floorEdge(body.cabin.baseRear + 0.1f);
+    for (Vec2 point : body.deck) {
+        const Vec3 front = floorEdge(std::min(point.x, body.cabin.baseFront - 0.12f));
+        if (front.z <= rear.z) continue;
+        mesh.Quad(rear.WithX(-rear.x), front.WithX(-front.x), front, rear, palette::black);
+        rear = front;
+    }
 
     const Color upholstery = body.chromeBumpers ? palette::wood : palette::darkGrey;
     for (int seat = 0; seat < seats; ++seat) {
@@ -275,6 +280,7 @@ CarMeshes MakeMeshes(const CarDesign& design) {
     // In a tall cab he sits higher.
     work.AddDriver(body.Seat(0).WithY(std::max(body.Belt(), body.Top() - 0.62f)),
                    design.lightBar ? palette::navy : palette::teal, design.lightBar.has_value());
+    work.AddShadow({body.width - 0.1f, body.Length() - 0.1f}, (body.Nose() + body.Tail()) / 2);
     if (design.lightBar) AddLightBar(work, *design.lightBar);
     if (design.dress) design.dress(work, body);
     for (int wheel = 0; wheel < CarController::wheelCount; ++wheel) {

@@ -13,6 +13,25 @@ void Coachwork::AddDriver(Vec3 seat, Color clothes, bool cap) {
     driver.OnBothSides([&] { driver.Beam({0.2f, 0.03f, 0}, {0.14f, 0.08f, 0.42f}, {0.07f, 0.07f}, clothes); });
 }
 
+void Coachwork::AddShadow(Vec2 size, float z) {
+    constexpr Color shade{0.02f, 0.03f, 0.08f, 0.6f};
+    constexpr float blur = 0.5f;
+    const std::vector<Vec2> core = RoundedRectangle(size, 0.3f), edge = Inset(core, -blur);
+    const auto middle = shadow.AddVertex({0, 0, z}, Vec3::up, shade);
+    const auto corners = [&](std::size_t i) {
+        i %= core.size();
+        return std::pair{shadow.AddVertex({core[i].x, 0, core[i].y + z}, Vec3::up, shade),
+                         shadow.AddVertex({edge[i].x, 0, edge[i].y + z}, Vec3::up, shade.WithAlpha(0))};
+    };
+    for (std::size_t i = 0; i < core.size(); ++i) {
+        const auto [inner, outer] = corners(i);
+        const auto [nextInner, nextOuter] = corners(i + 1);
+        shadow.AddTriangle(middle, nextInner, inner);
+        shadow.AddTriangle(inner, nextInner, nextOuter);
+        shadow.AddTriangle(inner, nextOuter, outer);
+    }
+}
+
 void Coachwork::Inscribe(MeshBuilder& mesh, std::string_view text, Vec3 side, float height, Finish finish) {
     for (float way : {-1.f, 1.f}) {
         const auto flank = mesh.At(side.WithX(side.x * way), {0, -90 * way, 0});
@@ -21,8 +40,8 @@ void Coachwork::Inscribe(MeshBuilder& mesh, std::string_view text, Vec3 side, fl
 }
 
 VehicleMeshes Coachwork::Build() {
-    return {paint.Build(), secondPaint.Build(), trim.Build(),  glass.Build(),
-            lamps.Build(), distant.Build(),     driver.Build()};
+    return {paint.Build(), secondPaint.Build(), trim.Build(),   glass.Build(),
+            lamps.Build(), distant.Build(),     driver.Build(), shadow.Build()};
 }
 
 void AddLightFan(MeshBuilder& mesh, std::pair<Vec3, Vec3> near, std::pair<Vec3, Vec3> far, Color color) {

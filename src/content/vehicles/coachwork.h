@@ -23,16 +23,19 @@ struct VehicleMeshes {
     /// Stands in for the trim, the glass and the wheels from afar.
     MeshPtr distant;
     MeshPtr driver;
+    MeshPtr shadow;
 };
 
 /// A vehicle's meshes in the making.
 struct Coachwork {
     Finish coat = finish::Lacquer(Color::white);
     Finish secondCoat = coat;
-    MeshBuilder paint{}, secondPaint{}, trim{}, glass{}, lamps{}, distant{}, driver{};
+    MeshBuilder paint{}, secondPaint{}, trim{}, glass{}, lamps{}, distant{}, driver{}, shadow{};
 
     /// Someone who sits with his shoulders just above `seat`.
     void AddDriver(Vec3 seat, Color clothes, bool cap);
+    /// Darkens the ground under an (x, z) size, `z` ahead of the origin, with a soft edge.
+    void AddShadow(Vec2 size, float z);
     /// Writes on both flanks, which lie `side.x` from the middle.
     static void Inscribe(MeshBuilder& mesh, std::string_view text, Vec3 side, float height, Finish finish);
 

@@ -1,12 +1,15 @@
 #include "content/vehicles/helicopter.h"
 
+#include "content/city/city_light.h"
 #include "content/kit/models.h"
+#include "content/plan/places.h"
 #include "content/vehicles/vehicle_parts.h"
 #include "content/vehicles/vehicle_sounds.h"
 #include "net/model/vehicle_models.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/lens_flare.h"
 #include "world/vehicles/car_audio.h"
+#include "world/vehicles/ground_shadow.h"
 #include "world/vehicles/heli_controller.h"
 #include "world/vehicles/helicopter_lights.h"
 
@@ -94,6 +97,7 @@ const VehicleMeshes& Meshes() {
         Coachwork work{Lacquer(palette::navy), Lacquer(palette::white)};
         AddFuselage(work);
         AddFittings(work);
+        work.AddShadow({1.6f, 4.2f}, 0.3f);
         return work.Build();
     }();
     return meshes;
@@ -109,7 +113,7 @@ MeshPtr Rotor(float radius, float chord, float bladeGapDegrees, Vec3 tilt) {
         mesh.BoxBetween({-chord / 2, -0.015f, 0}, {chord / 2, 0.015f, radius * 0.9f}, palette::charcoal);
         mesh.BoxBetween({-chord / 2, -0.015f, radius * 0.9f}, {chord / 2, 0.015f, radius}, palette::yellow);
     }
-    return ShareMesh(mesh.Draft());
+    return mesh.Build();
 }
 
 /// The main rotor and the tail rotor.
@@ -183,7 +187,9 @@ VehicleInfo& BuildHelicopter() {
     vehicle.interiorAudio = root.AddChild("Cockpit").Add<AudioSource>();
     vehicle.interiorAudio->object().SetActive(false);
 
-    AddController(vehicle, AddLook(vehicle, Meshes()).model);
+    const VehicleLook look = AddLook(vehicle, Meshes());
+    look.shadow.object().Add<GroundShadow>();
+    AddController(vehicle, look.model);
     AddLights(vehicle);
     AddColliders(
         vehicle, Hull(),
@@ -198,6 +204,25 @@ VehicleInfo& BuildHelicopter() {
     vehicle.viewDistanceMax = 15;
     vehicle.height = 4.2f;
     return vehicle;
+}
+
+void BuildHelipad() {
+    constexpr float radius = plan::helipadRadius, coat = 0.025f;
+    constexpr int sides = 32;
+    MeshBuilder mesh;
+    mesh.Disc({0, coat, 0}, radius, palette::asphalt, sides);
+    mesh.Lathe({{radius - 0.9f, 2 * coat}, {radius - 1.4f, 2 * coat}}, palette::yellow, sides);
+    mesh.OnBothSides([&] { mesh.Floor({1.8f, -3.5f}, {2.7f, 3.5f}, 2 * coat, palette::white); });
+    mesh.Floor({-1.8f, -0.45f}, {1.8f, 0.45f}, 2 * coat, palette::white);
+    for (float degrees = 0; degrees < 360; degrees += 30)
+        mesh.Block(Quat::Yaw(degrees) * Vec3{0, 0, radius - 0.4f}, {0.22f, 0.08f, 0.22f},
+                   Finish(palette::signalGreen).LitAtNight());
+
+    const Vec3 middle = plan::Helipad().position;
+    Object& pad = NewObject("Helipad", middle);
+    MeshRenderer& markings = AddModel(pad, "Markings", mesh.Build());
+    markings.maxDistance = 200;
+    CityLight(pad, plan::Area::Around(middle.x, middle.z, radius, radius)).Apply(markings);
 }
 
 Object& AddHelicopterProp(Object& parent) {

@@ -9,6 +9,9 @@ namespace corvadine::content {
 
 VehicleInfo& BuildHelicopter();
 
+/// The markings on which it is parked.
+void BuildHelipad();
+
 /// Only its look.
 Object& AddHelicopterProp(Object& parent);
 

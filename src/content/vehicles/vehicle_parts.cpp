@@ -14,6 +14,9 @@ namespace corvadine::content {
 namespace {
 
 constexpr int cityVehicleLightmap = 0;
+/// Clear of the road however a car leans.
+constexpr float shadowLift = 0.1f;
+constexpr float shadowRange = 120;
 /// How far the offer of a seat reaches beyond the body on each axis, in metres.
 constexpr Vec3 enterReach{1, 0.5f, 0.5f};
 /// The follow collider hides inside the body, so that whatever is cast at the vehicle finds the vehicle.
@@ -60,8 +63,13 @@ VehicleLook AddLook(Object& parent, const VehicleMeshes& meshes) {
         Ranged(trim, 0, vehicleDetailRange);
         Ranged(glass, 0, vehicleDetailRange);
     }
-    return {model, AddModel(model, "Paint", meshes.paint), AddModel(model, "SecondPaint", meshes.secondPaint),
-            AddModel(model, "Lamps", meshes.lamps), distant};
+    MeshRenderer& shadow = AddModel(model, "Shadow", meshes.shadow, DecalMaterial(), {Vec3::up * shadowLift});
+    return {model,
+            AddModel(model, "Paint", meshes.paint),
+            AddModel(model, "SecondPaint", meshes.secondPaint),
+            AddModel(model, "Lamps", meshes.lamps),
+            Ranged(shadow, 0, shadowRange),
+            distant};
 }
 
 VehicleLook AddLook(VehicleInfo& vehicle, const VehicleMeshes& meshes) {

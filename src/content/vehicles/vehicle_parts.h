@@ -21,7 +21,7 @@ VehicleInfo& NewVehicle(std::string name, int modelId, float kilograms, SoundPtr
 
 struct VehicleLook {
     Object& model;
-    MeshRenderer &paint, &secondPaint, &lamps;
+    MeshRenderer &paint, &secondPaint, &lamps, &shadow;
     /// Null without a distant mesh.
     MeshRenderer* distant;
 };

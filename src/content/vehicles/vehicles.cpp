@@ -4,6 +4,7 @@
 #include "content/scenes/city_scene.h"
 #include "content/vehicles/fuel_stations.h"
 #include "content/vehicles/garages.h"
+#include "content/vehicles/helicopter.h"
 #include "content/vehicles/vehicle_templates.h"
 #include "net/model/vehicle_models.h"
 #include "net/sync/mp_vehicles_streamer.h"
@@ -55,6 +56,7 @@ void ParkVehicles(Object& streamer) {
 void BuildVehicleServices(const CityScene& city) {
     BuildFollowCamera(city.controller);
     BuildFuelStations(city);
+    BuildHelipad();
 }
 
 void BuildVehicleStreamer() {

@@ -6,7 +6,7 @@ namespace corvadine::content {
 
 struct CityScene;
 
-/// The follow camera and the fuel stations with their canister stores. The controller's `car_Input` and
+/// The follow camera, the helipad, and the fuel stations with their canister stores. The controller's `car_Input` and
 /// `heli_Input` must be there already.
 void BuildVehicleServices(const CityScene& city);
 

@@ -10,6 +10,7 @@ namespace {
 constexpr float trailSeconds = 10;
 /// Metres above the road.
 constexpr float trailLift = 0.02f;
+constexpr float smokeLift = 0.25f;
 /// Volume per second.
 constexpr float fadeInSpeed = 4;
 constexpr float fadeOutSpeed = 3;
@@ -21,7 +22,7 @@ void WheelEffects::EmitTyreSmoke() {
 
     const Vec3 tread = m_WheelCollider->WorldPose().position - transform().Up() * (m_WheelCollider->radius - trailLift);
     if (skidParticles) {
-        skidParticles->transform().SetPosition(tread);
+        skidParticles->transform().SetPosition(tread + Vec3::up * smokeLift);
         skidParticles->Emit(1);
     }
     if (!m_SkidTrail) m_SkidTrail = Instantiate(SkidTrailPrefab, &object());

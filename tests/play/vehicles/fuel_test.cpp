@@ -56,7 +56,7 @@ TEST_F(Fuel, ARobberIsBilledForWhatHeTakesAndMayPayStealOrDriveOff) {
     Singleplayer::Instance()->ClearWantedLevel(false, false);
     PullUp(90);
     WaitForText("You need to pay");
-    PressKey(Key::S);
+    Press("Brake");
     WaitUntil("the theft", [] { return WantedLevel() == 1; }, 8);
     EXPECT_FALSE(Shows("You need to pay"));
     EXPECT_EQ(StoredMoney(), 50);
@@ -94,7 +94,8 @@ TEST_F(Fuel, TheStoreSellsTwoCanistersAndOneGetsADryCarGoing) {
     WalkTo(station.canisterCorner.Center() + Vec3{-1.5f, 0, -1.3f});
     WalkTo(station.canisterCorner.Center() + Vec3::left * 0.6f);
     Face(station.canisterRack);
-    WaitForText("$100", 1);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("$100"));
     Shot("canister-store");
 
     for (int money : {200, 100}) {

@@ -11,6 +11,7 @@
 #include "platform/base/lists.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/pointer_dispatcher.h"
 #include "world/streaming/scene_streamer.h"
 
 namespace corvadine {
@@ -80,6 +81,8 @@ Routine TeamLobby::OpenWhenCityIsReady() {
     if (client.serverInfo) GameManager::Instance()->SyncWithServerSettings(*client.serverInfo);
     GameController& app = *GameController::Instance();
     app.HideLoadingScreen();
+    // A change of team has taken the touches away along with control.
+    app.uiEventSystem->SetEnabled(true);
     if (app.PlayingMusic()) {
         app.ReduceMainMenuMusic(musicVolume);
     } else {

@@ -10,6 +10,7 @@
 #include "core/tags.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/lists.h"
+#include "platform/math/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
@@ -26,7 +27,9 @@ constexpr float groupRange = 140;
 constexpr float bodyRange = 130;
 /// In kilograms. A prop is light enough for a car to plough on through it.
 constexpr float propMass = 120;
-constexpr float pieceMass = 24;
+constexpr float pieceMass = 16;
+/// Radians a second.
+constexpr float tumbleRate = 5;
 constexpr int pieceCount = 4;
 /// Keeps a prop's collider off the ground, so that nothing touches it while it stands.
 constexpr float clearance = 0.08f;
@@ -80,7 +83,10 @@ Object& BuildWreck(const Prop& prop) {
         Object& piece = AddModel(wreck, "Piece", mesh).object();
         piece.SetTag(Tag::DestructiblePieces);
         piece.Add<BoxCollider>(Max(mesh->bounds.Size() * 0.8f, Vec3::one * 0.15f), mesh->bounds.Center());
-        piece.Add<RigidBody>(pieceMass).drag = 0.3f;
+        // All get the same push, so unequal weights are what scatters them.
+        RigidBody& body = piece.Add<RigidBody>(pieceMass * Random().Range(0.6f, 1.4f));
+        body.drag = 0.3f;
+        body.SetAngularVelocity(Random().OnUnitSphere() * tumbleRate);
     }
     return wreck;
 }

@@ -118,6 +118,39 @@ void ShopDoor(TextureBuilder& tile) {
     for (float left : {0.465f, 0.52f}) tile.Fill({{left, 0.2f}, {left + 0.015f, 0.31f}}, Trim(1));
 }
 
+/// Dark steel and glass between stone piers, with the hall's hanging lamps behind it.
+void LobbyGlazing(TextureBuilder& tile, float sill) {
+    tile.Masonry(2, 8, 0.85f, 0.03f, false);
+    tile.Fill(Across(0, 0.06f), Wall(0.55f));
+    const Rect glass = Centred(0.74f, sill, 0.715f);
+    tile.Fill(glass.Grown(0.018f), Trim(0.22f));
+    Glass(tile, glass);
+    for (float x : {0.31f, 0.69f}) {
+        tile.Fill({{x - 0.003f, 0.6f}, {x + 0.003f, 0.69f}}, Pane(0.2f));
+        tile.Disc({x, 0.585f}, 0.028f, {0, 0.3f, 0.85f, 0.6f});
+    }
+    tile.Fill(Centred(0.74f, 0.49f, 0.505f), Trim(0.22f));
+    tile.Fill(Centred(0.016f, sill, 0.715f), Trim(0.22f));
+}
+
+void LobbyWindow(TextureBuilder& tile) {
+    LobbyGlazing(tile, 0.075f);
+    // A potted tree and a sofa.
+    constexpr Color shape = Pane(0.33f);
+    tile.Fill({{0.22f, 0.075f}, {0.3f, 0.15f}}, shape);
+    tile.Fill({{0.255f, 0.15f}, {0.265f, 0.25f}}, shape);
+    for (Vec2 leaves : {Vec2{0.26f, 0.33f}, {0.225f, 0.275f}, {0.295f, 0.27f}}) tile.Disc(leaves, 0.048f, shape);
+    tile.Fill({{0.56f, 0.075f}, {0.84f, 0.155f}}, shape);
+    tile.Fill({{0.585f, 0.155f}, {0.815f, 0.2f}}, Pane(0.42f));
+}
+
+void LobbyDoor(TextureBuilder& tile) {
+    LobbyGlazing(tile, 0.02f);
+    for (float x : {0.26f, 0.72f}) tile.Fill({{x, 0}, {x + 0.02f, 0.5f}}, Trim(0.22f));
+    tile.Fill(Centred(0.74f, 0, 0.05f), Trim(0.22f));
+    for (float x : {0.466f, 0.524f}) tile.Fill({{x, 0.16f}, {x + 0.01f, 0.29f}}, Trim(0.95f));
+}
+
 void HouseDoor(TextureBuilder& tile) {
     tile.Fill(Centred(0.44f, 0, 0.8f), Trim(0.97f));
     tile.Fill(Centred(0.34f, 0, 0.75f), Wall(0.42f));
@@ -150,12 +183,8 @@ void Paint(TextureBuilder& tile, Facade facade) {
     case Facade::Arched: return ArchedWindow(tile);
     case Facade::Shopfront: return ShopWindow(tile);
     case Facade::ShopDoor: return ShopDoor(tile);
-    case Facade::Lobby:
-        tile.Masonry(2, 8, 0.85f, 0.03f, false);
-        tile.Fill(Across(0, 0.06f), Wall(0.55f));
-        tile.Fill(Centred(0.78f, 0.06f, 0.73f), Trim(0.22f));
-        Glass(tile, Centred(0.74f, 0.075f, 0.715f));
-        return GlazingBars(tile, Centred(0.74f, 0.075f, 0.715f), 2, 2, Trim(0.22f));
+    case Facade::Lobby: return LobbyWindow(tile);
+    case Facade::LobbyDoor: return LobbyDoor(tile);
     case Facade::Curtain:
         tile.Fill(Across(0, 1), {0.62f, 0, 0, 0.8f});
         tile.Gradient(Across(0.26f, 1), Pane(0.5f, 0.5f), Pane(0.42f, 0.42f));

@@ -3,6 +3,7 @@
 #include "content/kit/widgets.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/render/image_effect.h"
 #include "platform/render/lightmap_set.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/skinned_renderer.h"
@@ -144,6 +145,24 @@ TEST_F(Picture, ALightmapShadesTheGroundByDayAndLightsLampsAtNight) {
     EXPECT_TRUE(Resembles(At(west), dim));
     EXPECT_TRUE(Resembles(At(east), {0.9f, 0.7f, 0.2f}));
     EXPECT_TRUE(Resembles(At(sign.position()), Color::red));
+}
+
+/// Smears the picture as if the camera had just turned.
+class Smear final : public ImageEffect {
+    EffectPasses BeginImage() override {
+        const auto material = std::make_shared<Material>(Material::Shader::MotionBlur);
+        material->SetMatrix("_CurrentToPreviousViewProjectionMatrix", Mat4::Placing({{0.1f, 0, 0}}));
+        return {material, 2};
+    }
+};
+
+TEST_F(Picture, AnImageEffectReworksItsCamerasPictureWhileItIsEnabled) {
+    AddBox({2, 0, 5}, {4, 2, 0.1f}, Finish(Color::red).Glowing());
+    constexpr Vec3 besideIt{-0.2f, 0, 5};
+    Smear& effect = camera->object().Add<Smear>();
+    EXPECT_TRUE(Resembles(At(besideIt), {0.6f, 0, 0.4f}, 0.3f));
+    effect.SetEnabled(false);
+    EXPECT_TRUE(Resembles(At(besideIt), Color::blue));
 }
 
 }  // namespace

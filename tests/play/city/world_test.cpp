@@ -218,6 +218,7 @@ TEST_F(City, ATrafficLightHoldsAgainstANudgeAndBreaksUnderAHit) {
     EXPECT_FALSE(ShowsALamp(light));
     EXPECT_EQ(std::ssize(mesh.ShownMesh()->indices), std::ssize(mesh.SharedMesh()->indices) - prop.triangles);
     RunFor(0.3f);
+    EXPECT_GT(Kph(), 8) << "the car ploughs on";
     Shot("city-traffic-light-breaks");
     RunFor(0.7f);
     for (const Object* piece : wreck.Children()) EXPECT_GT(Distance(piece->position(), foot), 1);
@@ -241,8 +242,8 @@ TEST_F(City, EveryDistrictKeepsTheDrawingBudgetOnLowGraphics) {
         const char* name;
         plan::Spot spot;
     } views[] = {
-        {"downtown", {{-40, groundLevel, 209}, 84}},  {"shops", {{-172, groundLevel, -57}, 96}},
-        {"housing", {{-225, groundLevel, 101}, 280}}, {"harbour", {{72, groundLevel, -165}, 166}},
+        {"downtown", {{-19, groundLevel, 191}, 62}},  {"shops", {{-172, groundLevel, -57}, 96}},
+        {"housing", {{-225, groundLevel, 101}, 280}}, {"harbour", {{89.5f, groundLevel, -141}, 176}},
         {"park", {{-205, groundLevel, 255}, 20}},     {"beach", {{-362, groundLevel, 215}, 150}},
     };
     OpenMenu();

@@ -39,7 +39,7 @@ Building Tower(const Parcel& parcel, RandomSource& random) {
     const int floors = RoundToInt(Lerp(4, 13 + 17 * centrality, random.Value()) + 3 * centrality);
 
     Tier lobby = Storeys(parcel.area, plan::groundLevel, 1, lobbyHeight, Facade::Lobby, look.base);
-    lobby.door = Facade::ShopDoor;
+    lobby.door = Facade::LobbyDoor;
     Building tower{.kind = Building::Kind::Tower,
                    .roof = Building::Roof::Flat,
                    .front = parcel.front,

@@ -37,6 +37,7 @@ enum class Facade : std::uint8_t {
     Shopfront,
     ShopDoor,
     Lobby,
+    LobbyDoor,
     Curtain,
     Ribbon,
     Piers,

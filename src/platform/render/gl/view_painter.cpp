@@ -57,9 +57,13 @@ Light IndoorLight(const Lightmap* lightmap) {
 Light BakedLight(const Lightmap& lightmap, const Daylight& daylight) {
     const Vec3 tint = lightmap.night ? Vec3::one : daylight.tint;
     // The shade keeps some of the sky's blue while the sunlit side turns golden, and then fades.
-    const Vec3 shadeTint = Lerp(tint, Vec3::one * tint.y, 0.55f);
-    const Vec3 sunTint = lightmap.night ? tint : tint * Lerp(Vec3::one, daylight.sunColor, 0.6f);
-    const Vec3 sky = Rgb(lightmap.skyColor) * shadeTint, bounce = Rgb(lightmap.bounceColor) * tint;
+    const Vec3 coolShade = Lerp(Vec3::one, Vec3{0.9f, 0.98f, 1.22f}, 3 * (1 - tint.z)) * tint.y;
+    const Vec3 shadeTint = Lerp(tint, coolShade, 0.75f);
+    const Vec3 sunTint = lightmap.night ? tint
+                                        : tint * Lerp(Vec3::one, daylight.sunColor, 0.5f) *
+                                              (1 + 1.1f * (daylight.sunColor.x - daylight.sunColor.y));
+    const Vec3 sky = Rgb(lightmap.skyColor) * shadeTint,
+               bounce = Rgb(lightmap.bounceColor) * Lerp(tint, shadeTint, 0.5f);
     return {lightmap.towardsSun, Rgb(lightmap.sunColor) * sunTint, sky, Lerp(sky, bounce, 0.6f),
             bounce * 0.8f,       Rgb(lightmap.lampColor)};
 }

@@ -52,7 +52,8 @@ Site GasStation(SiteId id) {
     site.heist.workRoom = tills;
     site.staff = draft.All({{0, 8.7f, south}});
     site.robberPosts = draft.All({{0.5f, 5.6f, south}, {-1.5f, 8.8f, south}, {5.6f, 4.5f, west}});
-    site.bystanders = draft.All({{0, 8.7f, south}, {-6.3f, 3.5f, west}});
+    // The cashier leaves room to get past him, from one register to the other.
+    site.bystanders = draft.All({{0, 8.25f, south}, {-6.3f, 3.5f, west}});
     site.online = {.minCrew = 1,
                    .startTime = 10,
                    .maxTime = 240,

@@ -146,8 +146,8 @@ void Casino(const Building& building) {
     building.Band(13.6f, 0.2f, 0.15f, Finish(pink).Glowing());
     building.Band(5.6f, 0.2f, 0.15f, Finish(shallows).Glowing());
     building.OnEachWall([&](float length, bool isFront) {
-        mesh.Block({0, 0, -0.01f}, {length, 5.5f, 0.02f}, Finish(cream).LitAtNight(0.3f));
-        building.WindowRow(length, 2.7f, {2.4f, 3}, 4.4f, wine, isFront ? 6 : 0);
+        mesh.Block({0, 0, -0.01f}, {length, 5.5f, 0.02f}, wine);
+        building.WindowRow(length, 2.7f, {2.4f, 3}, 4.4f, gold, isFront ? 6 : 0);
         for (float x = 2.2f; x < length / 2; x += 4.4f) {
             if (isFront && x < 11) continue;
             mesh.OnBothSides([&] {

@@ -9,8 +9,9 @@ using enum Stage::Kind;
 plan::Volume Reach(const plan::Site& site, int workPoint) {
     constexpr float reachMetres = 1.8f;
     const Vec3 point = site.heist.workPoints[workPoint];
-    const plan::Volume& room = site.heist.workRoom;
-    return {plan::Area::Around(point.x, point.z, reachMetres, reachMetres).Clipped(room.area), room.bottom, room.top};
+    const auto room = std::ranges::find_if(site.rooms, [&](const plan::Room& at) { return at.area.Contains(point); });
+    return {plan::Area::Around(point.x, point.z, reachMetres, reachMetres).Clipped(room->area), site.inside.bottom,
+            site.inside.top};
 }
 
 RobberyScript GasStation(const plan::Site& site) {

@@ -1,5 +1,6 @@
 #include "hud/objectives/objectives_ui.h"
 #include "jobs/framework/door.h"
+#include "jobs/framework/job_element.h"
 #include "jobs/framework/site_elements.h"
 #include "jobs/robber/robber_death_wish.h"
 #include "platform/ui/image.h"
@@ -110,6 +111,13 @@ TEST_F(Heist, ACopWalksIntoHisOwnStationWithoutRaidingIt) {
     EnterSite(site);
     WalkToWork(site);
     EXPECT_FALSE(Job().jobStarted);
+}
+
+TEST_F(Heist, APropOfAnUnknownJobIsOnlyWarnedOf) {
+    StartAs(Robber);
+    NewObject("Stray").Add<JobElement>().jobId = plan::siteCount;
+    RunFrames(2);
+    EXPECT_THAT(warnings, testing::Contains("There is no job 10"));
 }
 
 }  // namespace

@@ -31,10 +31,11 @@ protected:
     int Id() const { return static_cast<int>(site); }
     MPJob& Mirror() const { return *MPJobs::Instance()->JobInfo(Id()); }
     Object& Prop(int elementId) const { return *ElementOf(site, elementId); }
+    int BlastParticles() const { return Prop(VaultElement::Explosion).Get<TheExplosion>()->particles->ParticleCount(); }
     plan::Spot InTheHall(float x) const { return {Site().Hall().Offset(x, 0, 0.6f)}; }
     plan::Spot FarAway() const {
-        return std::ranges::max(plan::RobberSpawns(), {},
-                                [&](plan::Spot spot) { return Distance(spot.position, Site().front); });
+        const auto distance = [&](const plan::Junction& junction) { return Distance(junction.position, Site().front); };
+        return {std::ranges::max(plan::Junctions(), {}, distance).position};
     }
 
     /// The site holds this money, and the wanted time is short. He stands in its hall.
@@ -78,6 +79,7 @@ protected:
         WalkToWork(site);
         if (Site().kind == SiteKind::GasStation) {
             RunFor(7);
+            for (const float x : {1.f, -1.f}) WalkTo(InSite(site, x, 9.15f), 0.2f);
             WalkTo(Site().heist.workPoints[1]);
         } else if (Site().kind == SiteKind::Casino || Site().kind == SiteKind::CentralBank) {
             WaitForText("Vault open!");
@@ -127,7 +129,8 @@ TEST_F(OnlineSites, ACrewGathersAtTheBankBlowsItsVaultAndIsPutOutAtTheReset) {
 
     WaitForText("Vault open!", 21);
     const VaultDoorPieces& rubble = *Prop(VaultElement::DoorPieces).Get<VaultDoorPieces>();
-    EXPECT_TRUE(Prop(VaultElement::Explosion).IsActive());
+    RunFrames(2);
+    EXPECT_GT(BlastParticles(), 0);
     EXPECT_TRUE(rubble.pieces.front()->IsLive());
     WalkTo(Site().heist.lootPoint);
     RunFor(10.5f);
@@ -161,10 +164,9 @@ TEST_F(OnlineSites, ALatecomerIsTurnedAwayAndSeesNoSecondBlast) {
     RunFor(30);
 
     PlacePlayer(OutsideOf(site));
-    RunFor(1.5f);
     const VaultDoorPieces& rubble = *Prop(VaultElement::DoorPieces).Get<VaultDoorPieces>();
     EXPECT_FALSE(Prop(VaultElement::SafeDoor).IsActive());
-    EXPECT_FALSE(Prop(VaultElement::Explosion).IsActive());
+    EXPECT_EQ(BlastParticles(), 0);
     EXPECT_TRUE(rubble.mainDoor->IsLive());
     EXPECT_FALSE(rubble.pieces.front()->IsLive());
     EnterSite(site);

@@ -266,6 +266,13 @@ TEST_F(City, EveryDistrictKeepsTheDrawingBudgetOnLowGraphics) {
     PlacePlayer({{-150, 150, 20}});
     SetHour(12);
     ShotFrom("city-from-above", Here(), {20, 0, 260});
+    EXPECT_EQ(Sky().backgroundFog->transform().LocalScale(), (Vec3{1, 40, 1}));
+    PlacePlayer(views[0].spot);
+    RunFor(4);
+    EXPECT_EQ(Sky().backgroundFog->transform().LocalScale(), Vec3::one);
+    EXPECT_FLOAT_EQ(Sky().backgroundFog->position().y, plan::seaLevel);
+    SetHour(18.5f);
+    EXPECT_EQ(Sky().lowSkyboxMat->GetColor("_Color"), Sky().lowEveColor);
 }
 
 }  // namespace

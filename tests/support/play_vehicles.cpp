@@ -1,6 +1,7 @@
 #include <map>
 
 #include "platform/physics/rigid_body.h"
+#include "player/player_position.h"
 #include "support/play.h"
 #include "world/streaming/scene_streamer.h"
 #include "world/vehicles/vehicle_controller.h"
@@ -28,6 +29,8 @@ void Play::MoveVehicle(plan::Spot where) {
     RigidBody& body = Vehicle().Body();
     body.SetKinematic(true);
     body.transform().SetPose(where.position, where.Rotation());
+    // Were the proxy to follow a frame later, the streamer could find the car far from the player and take it away.
+    Game().playerPosition->transform().SetPosition(where.position);
     RunFor(0.6f);
     WaitUntil("the streets", [] { return SceneStreamer::Instance()->IsReady(); });
     RunFor(0.6f);

@@ -1,7 +1,7 @@
 #include "content/plan/island.h"
 #include "core/profile/player_data.h"
 #include "hud/status/stats_ui.h"
-#include "platform/physics/rigid_body.h"
+#include "net/sync/mp_character_identity.h"
 #include "platform/ui/image.h"
 #include "player/weapons/player_weapons.h"
 #include "support/play_online.h"
@@ -43,7 +43,7 @@ class RemoteDriving : public SharedVehicles, public ::testing::WithParamInterfac
 
 TEST_P(RemoteDriving, APoliceCarMovesSmoothlyWithItsSteeringLightsAndSiren) {
     const int slot = SlotOf(107);
-    JoinAs("Bob", Cop, plan::Spot{Beside(slot).Offset(-4, 0, 14), plan::north});
+    JoinAs("Bob", Cop, plan::Spot{Beside(slot).Offset(-3, 0, 9), plan::north});
     if (GetParam()) PlayerData::Instance()->ToggleBoolSetting(PlayerData::LegacySync);
     VehicleInfo& car = Shown(slot);
     Peer& ann = Meet("Ann", Cop, Beside(slot));
@@ -54,6 +54,10 @@ TEST_P(RemoteDriving, APoliceCarMovesSmoothlyWithItsSteeringLightsAndSiren) {
     ann.Siren(2);
     WaitUntil("the siren", [&] { return car.policeSiren->IsStarted(); }, 2);
     EXPECT_EQ(car.policeSiren->GetSirenType(), PoliceSiren::SirenType::yelp);
+    WaitUntil("both to be inside", [&] { return !AvatarOf(ann).IsLive() && !AvatarOf(cat).IsLive(); }, 2);
+    WaitUntil("their name tags", [] { return FindWidget("Ann") && FindWidget("Cat"); }, 3);
+    // The car faces him, so its driver sits on his right.
+    EXPECT_GT(FindWidget("Ann")->rect().ScreenPosition().x, FindWidget("Cat")->rect().ScreenPosition().x);
     Shot("remote-police-car");
 
     constexpr float speed = 5;

@@ -7,6 +7,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/services/shell.h"
+#include "player/effects/sfx_autoplay.h"
 #include "support/play.h"
 #include "world/vehicles/car_audio.h"
 #include "world/vehicles/car_camera_look.h"
@@ -114,6 +115,7 @@ TEST_F(ProvingGround, ThePedalsWorkTheEngineTheLightsAndTheWayOut) {
     PressKey(Key::S);
     RunFor(0.3f);
     EXPECT_TRUE(brakeLights() && !reverseLights());
+    EXPECT_TRUE(RunUntil([&] { return car.carController->AnySkidSoundPlaying(); }, 0.3f));
     WaitUntil("a stop", [] { return Kph() < 0; }, 3);
     RunFor(6);
     EXPECT_TRUE(reverseLights() && !brakeLights());
@@ -163,6 +165,34 @@ TEST_F(ProvingGround, AHandbrakeTurnSquealsAndLeavesSmokeAndTrailsExceptOnLowGra
     EXPECT_FALSE(car.object().GetInChildren<TrailRenderer>());
 }
 
+TEST_F(ProvingGround, ACarShovesPeopleAsideUnslowedAndCrashesLoudlyIntoAnother) {
+    Open();
+    TakeCar(101);
+    const Vec3 road = Vehicle().position();
+    Object& walker = NewObject("Walker", road + Vec3{0.3f, 0.9f, 30});
+    walker.SetLayer(Layer::Character);
+    walker.Add<CapsuleCollider>(0.25f, 1.8f);
+    walker.Add<RigidBody>(80).SetFrozen(RigidBody::FreezeRotation);
+    const VehicleInfo& parked = PlaceVehicle(102, {road + Vec3::forward * 60, plan::east});
+    const auto crashIsHeard = [] {
+        return std::ranges::any_of(Game().carCrashSounds.Members(),
+                                   [](const SFXAutoplay* crash) { return crash->audioSource->IsPlaying(); });
+    };
+
+    PressKey(Key::W);
+    WaitUntil("the walker", [&] { return Here().z > road.z + 32; }, 6);
+    EXPECT_GT(Kph(), 55);
+    EXPECT_GT(Length(walker.Get<RigidBody>()->Velocity()), 3);
+    EXPECT_FALSE(crashIsHeard());
+
+    WaitUntil("the crash", crashIsHeard, 3);
+    EXPECT_NEAR(Here().z, road.z + 57, 1.5f);
+    ReleaseKey(Key::W);
+    RunFor(3);
+    EXPECT_GT(parked.position().z, road.z + 62);
+    EXPECT_LT(Angle(Vehicle().transform().Up(), Vec3::up), 5);
+}
+
 TEST_F(ProvingGround, WallsMoveTheCameraInAndTheDriverOutByAnotherDoor) {
     Open();
     TakeCar(101);
@@ -181,7 +211,8 @@ TEST_F(ProvingGround, WallsMoveTheCameraInAndTheDriverOutByAnotherDoor) {
     TapKey(Key::C);
     wallAt({0, 0, -3.5f}, {9, 9, 1});
     RunFor(2);
-    EXPECT_NEAR(view().z, -3, 0.2f);
+    EXPECT_LT(view().z, 0);
+    EXPECT_NEAR(Length(view()), 3, 0.1f);
 
     Vec3 place, facing;
     wallAt({-1.6f, 0, 0}, {1, 9, 6});

@@ -73,11 +73,20 @@ TEST_F(Fuel, TheGaugeWarnsOfAnEmptyTankAndACopFillsItForNothing) {
     EXPECT_FALSE(FindWidget("FuelMarker"));
     WaitUntil("the warning", isRed, 5);
     RunFor(1);
-    EXPECT_TRUE(FindWidget("FuelMarker"));
+    ASSERT_TRUE(FindWidget("FuelMarker"));
     Shot("fuel-low");
+
+    // From the same place before either station, the marker lies in the same place.
+    const Vec2 marker = FindWidget("FuelMarker")->rect().ScreenPosition();
+    MoveVehicle({plan::FuelStations()[1].position.WithY(plan::groundLevel) + Approach().position - Pumps()});
+    EXPECT_LT(Distance(FindWidget("FuelMarker")->rect().ScreenPosition(), marker), 2);
+    const Image& gauge = *StatsUI::Instance()->carFuelBgImage;
+    const auto pulses = [&] { return RunUntil([&] { return gauge.GetColor().g > gauge.GetColor().r + 0.1f; }, 2); };
+    EXPECT_FALSE(pulses());
 
     PullUp(19);
     WaitUntil("fuel", [] { return Vehicle().GetFuel() > 25; }, 5);
+    EXPECT_TRUE(pulses());
     EXPECT_FALSE(isRed());
     EXPECT_FALSE(FindWidget("FuelMarker"));
     WaitUntil("a full tank", [] { return Vehicle().GetFuel() > 99.9f; });

@@ -1,10 +1,15 @@
+#include "content/plan/island.h"
 #include "content/vehicles/vehicle_sounds.h"
+#include "core/singleplayer.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/lens_flare.h"
 #include "support/play.h"
 #include "world/sky/flickering_light.h"
+#include "world/traffic/car_ai.h"
+#include "world/traffic/traffic_manager.h"
 #include "world/vehicles/police_siren.h"
 #include "world/vehicles/vehicle_info.h"
+#include "world/vehicles/vehicle_streamer.h"
 
 namespace corvadine {
 namespace {
@@ -57,6 +62,24 @@ TEST_F(Siren, IsWorkedFromItsMenuAndDiesAwayWhenTheDriverGetsOut) {
     car.policeSiren->StopSiren(true);
     RunFor(0.6f);
     EXPECT_FALSE(sound.IsPlaying());
+}
+
+TEST_F(Play, APettyCrimeCallsEveryPatrolCarNearbyButOnlyOneFromAfar) {
+    const plan::Spot kerb = plan::ParkedVehicles().front().spot;
+    StartAs(Robber, plan::Spot{kerb.Offset(3, plan::kerbHeight, 0)});
+    EmptyTheStreets();
+    for (float metres : {150.f, 120.f, 50.f, 40.f}) {
+        const plan::Spot lane{kerb.Offset(-3.6f, 0, metres), kerb.yaw};
+        PlaceVehicle(107, lane).carAI->MakeTrafficCar(
+            TrafficManager::Instance()->FindNearestRoadCheckpoint(lane.position));
+    }
+    VehicleStreamer& streamer = *VehicleStreamer::Instance();
+    Singleplayer::Instance()->SetWantedLevel(1);
+
+    EXPECT_EQ(streamer.AlertCopCars(Game().Player, Here(), true), 3);
+    EXPECT_EQ(streamer.AlertCopCars(Game().Player, kerb.Offset(0, 0, 120), false), 0)
+        << "too soon after the last alarm";
+    EXPECT_EQ(streamer.CopsOnDuty(), 3);
 }
 
 }  // namespace

@@ -1,8 +1,16 @@
-if(CORVADINE_PCH)
-  file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
-  add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-  target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
-endif()
+# Precompiles cmake/NAME.h, with the options of this folder and of the libraries named after it, for the targets that
+# follow here and below.
+macro(corvadine_precompile name)
+  if(CORVADINE_PCH)
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${name}.h)
+    set(corvadine_precompiled ${name})
+  endif()
+endmacro()
+
+corvadine_precompile(precompiled fmt::fmt)
 
 # corvadine_target(NAME [PROGRAM] [FOLDERS ...] [EXCEPT regex] [USES ...] [HIDES ...])
 #
@@ -33,6 +41,6 @@ function(corvadine_target name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
   if(CORVADINE_PCH)
-    target_precompile_headers(${name} REUSE_FROM precompiled)
+    target_precompile_headers(${name} REUSE_FROM ${corvadine_precompiled})
   endif()
 endfunction()

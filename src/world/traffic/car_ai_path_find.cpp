@@ -18,13 +18,18 @@ constexpr float streetRadius = 20;
 constexpr float sharpTurnAngle = 30;
 
 // Square metres.
-constexpr float sqrCornerReach = 10;
+constexpr float sqrTouchingCorner = 10;
+/// Where there is room, a car turns in a turning circle's radius before the corner.
+constexpr float sqrTurningIn = 49;
+/// A corner this near that is no longer ahead was missed, and is not worth turning round for.
+constexpr float sqrMissedCorner = 200;
 /// Corners this close together are one bend.
 constexpr float sqrBendSpacing = 25;
 /// A lane or a wall this near a corner bears on it.
 constexpr float sqrCornerSurroundings = 50;
 constexpr float sqrNearWall = 100;
 
+constexpr float missedCornerAngle = 60;
 constexpr float laneFitAngle = 45;
 constexpr float sharpestLateSwerve = 40;
 
@@ -73,6 +78,8 @@ void CarAIPathFind::GetPath(Vec3 location) {
 void CarAIPathFind::Repath(Vec3 location) {
     currentCp = 1;
     repathTimer = 0;
+    // The new path knows nothing of the obstacle that the old one swerved round.
+    lastAvoid = 0;
     std::optional<NavSample> goal = NavMesh::Sample(location, targetRadius, NavArea::openToCars);
     if (!goal) goal = NavMesh::Sample(location.WithY(NavArea::streetHeight), streetRadius, NavArea::openToCars);
     if (goal) {
@@ -82,9 +89,19 @@ void CarAIPathFind::Repath(Vec3 location) {
     AdjustToRoadCps();
 }
 
+bool CarAIPathFind::IsPastCorner() const {
+    const Vec3 way = path.corners[currentCp] - position();
+    if (SqrLength(way) < sqrTouchingCorner) return true;
+    if (currentCp + 1 == Count(path.corners)) return false;
+    const bool missed = SqrLength(way) < sqrMissedCorner && Angle(transform().Forward(), way) > missedCornerAngle;
+    if (!missed && SqrLength(way) >= sqrTurningIn) return false;
+    const Vec3 next = path.corners[currentCp + 1];
+    return !WallBetween(position(), MoveTowards(position(), next, wallProbeLength));
+}
+
 void CarAIPathFind::PassReachedCorners() {
     const int before = currentCp;
-    while (HasCorner() && SqrDistance(path.corners[currentCp], position()) < sqrCornerReach) ++currentCp;
+    while (HasCorner() && IsPastCorner()) ++currentCp;
     if (currentCp == before) return;
     adjusted.reset();
     if (!HasCorner()) repathTimer += repathInterval;
@@ -152,13 +169,14 @@ void CarAIPathFind::KeepClearOfWalls() {
 
 float CarAIPathFind::GetCornerDistance() const {
     if (!HasCorner()) return infinity;
-    const auto current = path.corners.begin() + currentCp;
-    const auto differs = [&](Vec3 corner) { return corner != *current; };
-    const auto next = std::find_if(current, path.corners.end(), differs);
-    const auto previous = std::find_if(std::make_reverse_iterator(current), path.corners.rend(), differs);
-    if (next == path.corners.end() || previous == path.corners.rend()) return infinity;
-    const bool sharp = Angle(*next - *current, *current - *previous) > sharpTurnAngle;
-    return sharp ? SqrDistance(position(), *current) : infinity;
+    const Vec3 heading = path.corners[currentCp] - position();
+    if (Angle(transform().Forward(), heading) > sharpTurnAngle) return 0;
+    for (int corner = currentCp; corner + 1 < Count(path.corners); ++corner) {
+        // Measured from the way in, so that a bend made of several slight corners is seen as one.
+        if (Angle(heading, path.corners[corner + 1] - path.corners[corner]) > sharpTurnAngle)
+            return SqrDistance(position(), path.corners[corner]);
+    }
+    return infinity;
 }
 
 float CarAIPathFind::GetCheckpointAngle() {
@@ -189,7 +207,11 @@ void CarAIPathFind::FindAvoidance(const Object& obstacle) {
     for (const float side : {nearerSide, -nearerSide}) {
         const Vec3 beside = blocker + transform().Right() * side * avoidanceBerth;
         if (WallBetween(blocker, beside)) continue;
-        path.corners[currentCp] = beside;
+        if (SqrDistance(position(), beside) < SqrDistance(position(), path.corners[currentCp])) {
+            path.corners.insert(path.corners.begin() + currentCp, beside);
+        } else {
+            path.corners[currentCp] = beside;
+        }
         return;
     }
 }

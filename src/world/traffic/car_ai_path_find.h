@@ -18,12 +18,12 @@ public:
     void GetPath(Vec3 location);
     /// The next GetPath finds a new path.
     void ForceRepath();
-    /// Moves the current corner beside the obstacle.
+    /// Leads the path past the side of the obstacle.
     void FindAvoidance(const Object& obstacle);
 
     /// The corner to head for; nothing past the last one.
     std::optional<Vec3> GetCurrentCheckpoint() const;
-    /// Square metres to the current corner if it is a sharp one, else infinity.
+    /// Square metres to the next sharp turn, which is 0 while the car is in one; infinity if there is none.
     float GetCornerDistance() const;
     /// Degrees between the car's heading and the current corner.
     float GetCheckpointAngle();
@@ -45,6 +45,7 @@ private:
 
     bool HasCorner() const;
     void Repath(Vec3 location);
+    bool IsPastCorner() const;
     void PassReachedCorners();
     void KeepClearOfWalls();
     void AdjustToRoadCps();

@@ -122,7 +122,9 @@ void CarAIPoliceChase::Chase(float targetDistance) {
     stopTime = 0;
     if (std::exchange(forcePathFind, false)) carAI->aiPathFind->ForceRepath();
     const bool toCheckpoint = targetType == TargetType::Checkpoint;
-    const Controls controls = DriveTowards(target->position(), toCheckpoint ? checkpointBrake : personBrake);
+    const bool pursuit = targetType == TargetType::Vehicle && targetVehicle->GetSpeed() > rollingSpeed;
+    const Controls controls = DriveTowards(target->position(), toCheckpoint ? checkpointBrake : personBrake,
+                                           pursuit ? std::nullopt : std::optional(stopDistance));
 
     if (IsBlocked() && carAI->aiObstacles->IsVehicle() && Time::Now() - lastYelp > yelpInterval) {
         yelpTime = yelpLength;

@@ -17,6 +17,7 @@ constexpr float obstacleStopDistance = 5;
 
 constexpr float crossingCheckInterval = 0.2f;
 constexpr float sqrHandbrakeDistance = 20;
+constexpr float sqrOvershoot = 400;
 
 // Drag.
 constexpr float brakePerStep = 0.01f;
@@ -82,7 +83,9 @@ void CarAITrafficDriving::StepUpdate() {
     stuckTime = CurrentSpeed() <= standingSpeed ? stuckTime + Time::step : 0;
     if (stuckTime > patienceSeconds) return carAI->MakeRunFromPlayer(&object());
 
-    const float reach = Square(target[0]->checkpointSize) * 2 * aggressiveness;
+    // A car that was shoved past its checkpoint does not turn round for it.
+    const bool behind = transform().PointToLocal(target[0]->position()).z < 0;
+    const float reach = behind ? sqrOvershoot : Square(target[0]->checkpointSize) * 2 * aggressiveness;
     if (targetDistance < reach && pace.desiredSpeed > Scaled(crawlSpeed)) SetTarget(target[1]);
 }
 
@@ -110,7 +113,9 @@ CarAITrafficDriving::Pace CarAITrafficDriving::PaceAtTheCrossing(float targetDis
         intersectionLastCheck = Time::Now();
         intersectionFree = crossing.IsFree(target, *this);
     }
-    if (!intersectionFree) {
+    // Whoever is in the crossing clears it: waiting in the middle would block those that he waits for.
+    const bool committed = lastTarget && lastTarget->intersection == &crossing;
+    if (!intersectionFree && !committed) {
         if (targetDistance > stopDistance) return {Scaled(creepSpeed)};
         return {.handbrake = targetDistance < sqrHandbrakeDistance};
     }

@@ -1,7 +1,11 @@
 #include "world/traffic/car_path_driver.h"
 
+#include "platform/math/random.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/time.h"
+#include "world/ai/nav_areas.h"
 #include "world/traffic/car_ai.h"
 #include "world/traffic/car_ai_obstacles.h"
 #include "world/traffic/car_ai_path_find.h"
@@ -11,8 +15,21 @@
 namespace corvadine {
 namespace {
 
-constexpr float sqrCornerApproach = 500;
+// Metres.
+constexpr float cornerApproach = 22.4f;
+constexpr float turningIn = 7;
 constexpr float avoidanceDistance = 15;
+constexpr float backUpDistance = 3;
+constexpr Vec3 detourOffset{4, 0, 3};
+constexpr float detourReach = 2;
+constexpr float roadSearchRadius = 15;
+
+// Seconds.
+constexpr float longestBackUp = 3;
+constexpr float shortestAdvance = 1.5f;
+/// A fast car swerves for what it would reach in this many seconds.
+constexpr float avoidanceSeconds = 1.3f;
+
 constexpr float backUpAngle = 30;
 constexpr float reverseThrottle = -0.5f;
 constexpr float fastSteerLimit = 0.5f;
@@ -35,7 +52,8 @@ constexpr float unstuckLimit = 1;
 void CarPathDriver::OnEnable() {
     CarDriver::OnEnable();
     stuckTime = totalStuckTime = 0;
-    stuck = false;
+    stuck = backingUp = false;
+    detour.reset();
     const VehicleInfo& vehicle = *carAI->vehicleInfo;
     if (vehicle.vehCollider) vehicle.vehCollider->SetSurfaceMaterial(vehicle.carPhysicMaterial);
 }
@@ -47,34 +65,61 @@ void CarPathDriver::OnDisable() {
 
 bool CarPathDriver::IsBlocked() const {
     const CarAIObstacles& obstacles = *carAI->aiObstacles;
-    return obstacles.Found() && obstacles.Distance() < avoidanceDistance && obstacles.Obstacle();
+    return obstacles.Found() && obstacles.Obstacle() &&
+           obstacles.Distance() < std::max(avoidanceDistance, MetresPerSecond() * avoidanceSeconds);
 }
 
-CarDriver::Controls CarPathDriver::DriveTowards(Vec3 destination, float overspeedBrake) {
-    CarAIPathFind& pathFind = *carAI->aiPathFind;
-    pathFind.GetPath(destination);
+float CarPathDriver::MetresPerSecond() const {
+    return Length(carAI->rigidBody->Velocity());
+}
+
+CarDriver::Controls CarPathDriver::DriveTowards(Vec3 destination, float overspeedBrake,
+                                                std::optional<float> stopRadius) {
+    carAI->aiPathFind->GetPath(destination);
     const float speed = CurrentSpeed();
-
-    Controls controls;
-    if (const std::optional<Vec3> corner = pathFind.GetCurrentCheckpoint()) {
-        const float limit = speed > fastSpeed ? fastSteerLimit : 1;
-        controls.steer = Clamp(SteerTowards(*corner), -limit, limit);
-    }
-    const float desiredSpeed = Scaled(pathFind.GetCornerDistance() < sqrCornerApproach ? corneringSpeed : maxSpeed);
-    if (IsBlocked()) pathFind.FindAvoidance(*carAI->aiObstacles->Obstacle());
-
+    const float desiredSpeed = DesiredSpeed(destination, overspeedBrake, stopRadius);
     const bool tooFast = speed > desiredSpeed;
     brake = tooFast ? overspeedBrake : 0;
-    controls.accel = tooFast ? 0 : aggressiveness;
+
+    Controls controls{.accel = tooFast ? 0 : aggressiveness};
+    if (const std::optional<Vec3> point = PointToSteerAt()) {
+        const float limit = speed > fastSpeed ? fastSteerLimit : 1;
+        controls.steer = Clamp(SteerTowards(*point), -limit, limit);
+    }
+    if (IsBlocked()) carAI->aiPathFind->FindAvoidance(*carAI->aiObstacles->Obstacle());
     if (MustBackUp(speed)) controls = {.steer = -Sign(controls.steer), .reversing = reverseThrottle};
     CountStuckTime(controls, speed, desiredSpeed);
     return controls;
 }
 
-bool CarPathDriver::MustBackUp(float currentSpeed) const {
-    if (!carAI->carController->Reversing && currentSpeed >= manoeuvringSpeed) return false;
+float CarPathDriver::DesiredSpeed(Vec3 destination, float overspeedBrake, std::optional<float> stopRadius) const {
+    // Drag takes off the same speed with every metre.
+    const float excess = MetresPerSecond() - corneringSpeed / carAI->carController->UnitsPerMetrePerSecond();
+    const float brakingDistance = excess / overspeedBrake;
+    const bool nearCorner =
+        carAI->aiPathFind->GetCornerDistance() < Square(std::max(cornerApproach, turningIn + brakingDistance));
+    const bool nearStop = stopRadius && Distance(position(), destination) < *stopRadius + brakingDistance;
+    return Scaled(nearCorner || nearStop ? corneringSpeed : maxSpeed);
+}
+
+std::optional<Vec3> CarPathDriver::PointToSteerAt() {
+    if (detour && !backingUp && transform().PointToLocal(*detour).z < detourReach) detour.reset();
+    return detour ? detour : carAI->aiPathFind->GetCurrentCheckpoint();
+}
+
+bool CarPathDriver::MustBackUp(float currentSpeed) {
+    // It sticks to a direction for a while, or it would rock on the spot.
+    const float seconds = Time::Now() - gearChange.time;
     CarAIPathFind& pathFind = *carAI->aiPathFind;
-    return stuck || (pathFind.GetCheckpointAngle() > backUpAngle && !pathFind.CanGoForward());
+    const bool change = backingUp
+                            ? Distance(position(), gearChange.position) > backUpDistance || seconds > longestBackUp
+                            : seconds > shortestAdvance && currentSpeed < manoeuvringSpeed &&
+                                  (stuck || (pathFind.GetCheckpointAngle() > backUpAngle && !pathFind.CanGoForward()));
+    if (change) {
+        backingUp = !backingUp;
+        gearChange = {Time::Now(), position()};
+    }
+    return backingUp;
 }
 
 void CarPathDriver::CountStuckTime(const Controls& controls, float currentSpeed, float desiredSpeed) {
@@ -83,12 +128,23 @@ void CarPathDriver::CountStuckTime(const Controls& controls, float currentSpeed,
     } else if (controls.reversing < 0) {
         stuckTime = std::max(stuckTime - stuckFall, 0.f);
     }
-    if (stuckTime == stuckLimit) stuck = true;
+    if (stuckTime == stuckLimit && !std::exchange(stuck, true)) PlanDetour();
     if (stuck && stuckTime < unstuckLimit) {
         stuck = false;
         stuckTime = 0;
     }
     totalStuckTime = desiredSpeed > hurriedSpeed && currentSpeed < crawlingSpeed ? totalStuckTime + Time::Delta() : 0;
+}
+
+void CarPathDriver::PlanDetour() {
+    const auto roadFrom = [](Vec3 point) {
+        const std::optional<NavSample> road = NavMesh::Sample(point, roadSearchRadius, AreaBit(NavArea::Road));
+        return road ? Distance(point, road->position) : roadSearchRadius;
+    };
+    const Vec3 right = transform().PointToWorld(detourOffset);
+    const Vec3 left = transform().PointToWorld(detourOffset.WithX(-detourOffset.x));
+    // Towards the road; and where both sides are alike, not always the same one.
+    detour = roadFrom(right) + Random().Range(-1.f, 1.f) < roadFrom(left) ? right : left;
 }
 
 }  // namespace corvadine

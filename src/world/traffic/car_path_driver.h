@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "world/traffic/car_driver.h"
 
 namespace corvadine {
@@ -15,7 +17,8 @@ protected:
     void OnDisable() override;
 
     /// One step along the path to a place. It sets `brake`, to `overspeedBrake` when the car is too fast.
-    Controls DriveTowards(Vec3 destination, float overspeedBrake);
+    /// If it is to stop within `stopRadius` metres of the place, it is down to its cornering speed by then.
+    Controls DriveTowards(Vec3 destination, float overspeedBrake, std::optional<float> stopRadius = {});
     /// Whether something is so near ahead that the path is bent around it.
     bool IsBlocked() const;
 
@@ -23,12 +26,26 @@ protected:
     float totalStuckTime = 0;
 
 private:
-    bool MustBackUp(float currentSpeed) const;
+    /// When and where the car last changed between going forwards and backwards.
+    struct GearChange {
+        float time = 0;
+        Vec3 position;
+    };
+
+    float MetresPerSecond() const;
+    float DesiredSpeed(Vec3 destination, float overspeedBrake, std::optional<float> stopRadius) const;
+    std::optional<Vec3> PointToSteerAt();
+    bool MustBackUp(float currentSpeed);
     void CountStuckTime(const Controls& controls, float currentSpeed, float desiredSpeed);
+    void PlanDetour();
 
     /// Rises while the throttle gets the car nowhere and falls while it backs up.
     float stuckTime = 0;
     bool stuck = false;
+    bool backingUp = false;
+    GearChange gearChange;
+    /// Beside whatever the car is stuck on. Posts and trees are not in the navigation mesh.
+    std::optional<Vec3> detour;
 };
 
 }  // namespace corvadine

@@ -16,7 +16,8 @@ bool LeavesCrossing(const LookAhead& cps, int slot) {
 }
 
 bool GoSameWay(const CarAITrafficDriving& a, const CarAITrafficDriving& b) {
-    return a.LastTarget() == b.LastTarget() ||
+    // Cars that have only just appeared come from no checkpoint, and may well be meeting head on.
+    return (a.LastTarget() && a.LastTarget() == b.LastTarget()) ||
            Angle(a.transform().Forward(), b.transform().Forward()) < sameHeadingAngle;
 }
 

@@ -1,0 +1,210 @@
+#include <map>
+#include <set>
+
+#include "platform/base/lists.h"
+#include "platform/scene/time.h"
+#include "play/streets/streets.h"
+#include "player/weapons/weaps_manager.h"
+#include "world/traffic/car_ai_traffic_driving.h"
+#include "world/traffic/road_checkpoint.h"
+#include "world/vehicles/police_siren.h"
+
+namespace corvadine {
+namespace {
+
+constexpr int pistol = 1;
+constexpr int smg = 4;
+
+TEST_F(Streets, TrafficAndPeopleAppearAheadAndOutOfTheWay) {
+    StartAs(Robber, OnPavement(-60));
+    Rules().PauseSingleplayer();
+    Rules().ResumeSingleplayer();
+
+    std::set<const Object*> present;
+    int carsSeen = 0, peopleSeen = 0;
+    float lastPerson = 0;
+    beforeEachFrame.emplace_back([&] {
+        const std::set<const Object*> before = std::exchange(present, {});
+        for (const VehicleInfo* car : DrivenCars()) {
+            present.insert(&car->object());
+            if (before.contains(&car->object())) continue;
+            ++carsSeen;
+            EXPECT_NEAR(Distance(car->position(), Here()), 157, 17);
+            EXPECT_LT(Angle(car->position() - Here(), Vec3::right), 121);
+        }
+        EXPECT_LE(Count(DrivenCars()), 15);
+        for (const AICharacterController* person : Actors().pedsLoaded) {
+            present.insert(&person->object());
+            EXPECT_LT(Distance(person->position(), Here()), 115);
+            if (before.contains(&person->object())) continue;
+            ++peopleSeen;
+            EXPECT_GT(person->position().x - Here().x, 50);
+            EXPECT_GE(Time::Now() - std::exchange(lastPerson, Time::Now()), 0.98f);
+        }
+    });
+    RunFor(120);
+    beforeEachFrame.pop_back();
+    EXPECT_GT(carsSeen, 20);
+    EXPECT_GT(peopleSeen, 9);
+    Shot("street-after-two-minutes");
+
+    const AICharacterController& walker = *Actors().pedsLoaded.front();
+    const Vec3 from = walker.position();
+    RunFrames(3);
+    EXPECT_LT(Angle(walker.position() - from, walker.transform().Forward()), 60);
+}
+
+TEST_F(Streets, LightsTakeTurnsAndACarWaitsForGreen) {
+    StartOnAnEmptyStreet(Robber, OnPavement(55));
+    const RoadIntersection& junction = *Traffic().FindNearestRoadIntersection({80, 0, streetZ});
+    const RoadCheckpoint& eastbound = *Traffic().FindNearestRoadCheckpoint(InEastboundLane(70).position);
+    const RoadCheckpoint& northbound = *Traffic().FindNearestRoadCheckpoint({82, plan::streetLevel, streetZ - 10});
+    const auto waitFor = [&](TrafficColor colour) {
+        WaitUntil("the light", [&] { return eastbound.getTrafficColor() == colour; }, 45);
+        return Time::Now();
+    };
+
+    waitFor(TrafficColor::Green);
+    const float yellow = waitFor(TrafficColor::Yellow);
+    VehicleInfo& car = SendAlong(VehicleStreamer::civilianCar, InEastboundLane(30));
+    EXPECT_EQ(northbound.getTrafficColor(), TrafficColor::Red);
+    EXPECT_NEAR(waitFor(TrafficColor::Red) - yellow, 3, 0.1f);
+    EXPECT_EQ(northbound.getTrafficColor(), TrafficColor::Green);
+
+    RunFor(16);
+    EXPECT_LT(SpeedOf(car), 0.3f);
+    EXPECT_NEAR(junction.position().x - car.position().x, 15, 4) << "it waits before the crossing";
+    EXPECT_NEAR(car.position().z, streetZ - plan::laneOffset, 0.3f);
+    ShotFrom("waiting-at-red", {52, 7, streetZ - 5}, junction.position());
+
+    EXPECT_NEAR(waitFor(TrafficColor::Green) - yellow, 23, 0.1f);
+    RunFor(9);
+    EXPECT_GT(Distance(car.position(), InEastboundLane(65).position), 20);
+}
+
+TEST_F(Streets, ACivilianCarStandsWhenRammedFleesWhenShotAndCanBeTaken) {
+    StartOnAnEmptyStreet(Robber);
+    GiveWeapon(pistol, 60);
+    GiveItem(SpecialItem::Fuel, 2);
+    EnterVehicle(Park(VehicleStreamer::civilianCar, {{60, plan::streetLevel, streetZ - plan::laneOffset}, plan::west}));
+    VehicleInfo& victim = SendAlong(VehicleStreamer::civilianCar, InEastboundLane(10));
+    PressKey(Key::W);
+    WaitUntil("the crash", [&] { return victim.carAI->aiTrafficDriving->pauseDriving > 0; }, 10);
+    ReleaseKey(Key::W);
+    PressKey(Key::Space);
+    RunFor(8);
+    ReleaseKey(Key::Space);
+    EXPECT_LT(SpeedOf(victim), 0.3f);
+    EXPECT_EQ(WantedLevel(), 0);
+
+    // With the wreck out of its way it drives on.
+    Controller().currentVehicle->transform().SetPosition({60, plan::streetLevel, streetZ + plan::parkingOffset});
+    RunFor(1);
+    EXPECT_LT(SpeedOf(victim), 0.3f);
+    WaitUntil("it to drive on", [&] { return SpeedOf(victim) > 2; }, 5);
+
+    LeaveVehicle();
+    DrawWeapon(pistol);
+    beforeEachFrame.emplace_back([&] { Face(victim.position() + Vec3::up * 0.7f); });
+    Fire(3);
+    beforeEachFrame.pop_back();
+    EXPECT_EQ(victim.carAI->currentAIType, Mode::RunFromPlayer);
+    WaitUntil("its escape", [&] { return Distance(victim.position(), Here()) > 120; }, 40);
+
+    VehicleInfo& prize = SendAlong(VehicleStreamer::civilianCar, InEastboundLane(10));
+    prize.carAI->aiTrafficDriving->pauseDriving = 60;
+    RunFor(4);
+    EnterVehicle(prize);
+    ASSERT_EQ(Actors().LoadedPedsCount(), 1);
+    const AICharacterController& driver = *Actors().pedsLoaded[0];
+    EXPECT_LT(Distance(driver.position(), prize.position()), 7);
+    EXPECT_TRUE(CanTap("Gas"));
+    Shot("car-stolen");
+    const Vec3 stoodAt = prize.position();
+    RunFor(4);
+    EXPECT_GT(Distance(driver.position(), stoodAt), 8);
+    EXPECT_EQ(driver.characterInfo->CurrentMovement(), MovementType::running);
+    EXPECT_TRUE(Near(prize.position(), stoodAt, 0.3f));
+    EXPECT_FALSE(prize.carAI->IsEnabled());
+
+    const auto useCanister = [&] {
+        TapKey(Key::Q);
+        Tap("Fuel canister");
+    };
+    GiveWeapon(smg, 60);
+    DrawWeapon(smg);
+    prize.SetFuel(50);
+    useCanister();
+    WaitForText("Vehicle fueled!", 1);
+    EXPECT_NEAR(prize.GetFuel(), 65, 0.2f);
+    LeaveVehicle();
+    EXPECT_LT(Distance(Here(), prize.position()), 2.5f);
+    EXPECT_EQ(Weapons().CurrentIndex(), smg);
+    Fire();
+    useCanister();
+    WaitForText("You need to drive a vehicle!", 1);
+}
+
+TEST_F(Streets, ARammedPatrolCarChasesARobberAndOnlyHonksAtACop) {
+    for (const int team : {Cop, Robber}) {
+        if (team == Robber) Quit();
+        StartOnAnEmptyStreet(team);
+        EnterVehicle(
+            Park(VehicleStreamer::civilianCar, {{60, plan::streetLevel, streetZ - plan::laneOffset}, plan::west}));
+        VehicleInfo& patrol = SendAlong(VehicleStreamer::policeCar, InEastboundLane(10));
+        PressKey(Key::W);
+        WaitUntil("the siren", [&] { return patrol.policeSiren->IsStarted(); }, 10);
+        ReleaseKey(Key::W);
+        EXPECT_EQ(patrol.policeSiren->IsLightsOnly(), team == Cop);
+        EXPECT_EQ(WantedLevel(), team == Robber ? 1 : 0);
+        RunFor(1.2f);
+        EXPECT_EQ(patrol.policeSiren->IsStarted(), team == Robber);
+        EXPECT_EQ(patrol.carAI->CopOnDuty(), team == Robber);
+    }
+}
+
+TEST_F(Streets, TenMinutesOfTownLifeRunWithoutAJamOrAStray) {
+    StartAs(Cop);
+    struct Trail {
+        Vec3 position;
+        float since = 0;
+    };
+    std::map<const Object*, Trail> trails;
+    const auto secondsInPlace = [&](const Object& mover) {
+        Trail& trail = trails[&mover];
+        if (Distance(trail.position, mover.position()) > 2) trail = {mover.position(), Time::Now()};
+        return Time::Now() - trail.since;
+    };
+    const int people = Actors().object().ChildCount();
+
+    int carSeconds = 0;
+    for (const plan::Spot& corner : plan::RobberSpawns()) {
+        PlacePlayer(corner);
+        for (int second = 0; second < 100; ++second) {
+            RunFor(1);
+            for (const VehicleInfo* car : DrivenCars()) {
+                const std::string where = testing::PrintToString(car->position());
+                ++carSeconds;
+                // A wait at the lights lasts 23 s, and 40 s would make it give up its lane.
+                if (secondsInPlace(car->object()) > 38) {
+                    ADD_FAILURE() << "a jam at " << where;
+                    trails.erase(&car->object());
+                }
+                if (car->carAI->currentAIType == Mode::TrafficCar) ASSERT_TRUE(plan::IsRoad(car->position())) << where;
+            }
+            for (const AICharacterController* person : Actors().pedsLoaded) {
+                const std::string where = testing::PrintToString(person->position());
+                ASSERT_LT(secondsInPlace(person->object()), 12) << "someone is stuck at " << where;
+                ASSERT_NEAR(person->position().y, plan::groundLevel, 0.1f) << where;
+                ASSERT_FALSE(plan::LotAt(person->position()) &&
+                             plan::LotAt(person->position())->area.Grown(-1).Contains(person->position()))
+                    << where;
+            }
+        }
+    }
+    EXPECT_GT(carSeconds, 600 * 8);
+    EXPECT_EQ(Actors().object().ChildCount(), people);
+}
+
+}  // namespace
+}  // namespace corvadine

@@ -7,9 +7,9 @@
 namespace corvadine::content {
 
 namespace gun {
-inline constexpr Finish blued = Finish(Color::Hex(0x555B67)).Glossy(0.3f);
+inline constexpr Finish blued = Finish(Color::Hex(0x5F6878)).Glossy(0.3f);
 inline constexpr Finish dark = Finish(Color::Hex(0x2B2D34)).Glossy(0.15f);
-inline constexpr Finish polymer = Color::Hex(0x3C3F48);
+inline constexpr Finish polymer = Color::Hex(0x363942);
 inline constexpr Finish steel = Finish(palette::steel).Glossy(0.45f);
 inline constexpr Finish chrome = Finish(palette::chrome).Glossy(0.7f);
 inline constexpr Finish brass = Finish(palette::gold).Glossy(0.6f);

@@ -46,10 +46,10 @@ SpritePtr Lens() {
     });
 }
 
-/// The lens is square and as tall as the screen; two plates black out what lies beside it.
+/// The lens is square and about as tall as the screen; four plates black out what lies around it.
 Image& AddScope(UiRect& sights) {
     static const SpritePtr lens = Lens();
-    constexpr float side = 450;
+    constexpr float side = 400;
     constexpr float far = 3000;
     Image& scope = AddImage(sights, "ScopeView", Place::Centered({side, side}), lens);
     for (Vec2 way : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {

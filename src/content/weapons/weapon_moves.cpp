@@ -57,7 +57,7 @@ constexpr Vec3 belt{-0.05f, -0.36f, -0.1f};
 Handling RestOf(const WeaponDesign& design, const WeaponParts& parts) {
     if (design.kind == Kind::Grenade) return {At({0.15f, -0.115f, 0.38f}, {-5, -25, 10}), Grasping({-0.3f, -0.25f, 0})};
     if (design.IsHandgun()) {
-        return {At({0.115f, -0.135f, 0.39f}, {-1, -3, 0}), At({-0.004f, -0.028f, 0.012f}, {22, 8, 0})};
+        return {At({0.12f, -0.14f, 0.43f}, {-1, -5, 0}), At({-0.004f, -0.028f, 0.012f}, {22, 8, 0})};
     }
     const float lower = design.kind == Kind::Rifle || design.kind == Kind::Launcher ? 0.015f : 0;
     // The shorter the gun, the further out it is held.

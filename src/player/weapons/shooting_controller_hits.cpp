@@ -17,7 +17,7 @@ namespace {
 using ProjectileType = WeaponInfo::ProjectileType;
 
 constexpr LayerMask shotLayers = ~MaskOf(Layer::VehicleColliderFC);
-constexpr LayerMask coverLayers = ~MaskOf(Layer::VehicleColliderFC, Layer::PlayerPosition, Layer::IgnoreRaycast);
+constexpr LayerMask ignoreLayers = ~MaskOf(Layer::VehicleColliderFC, Layer::PlayerPosition, Layer::IgnoreRaycast);
 
 constexpr int pelletCount = 6;
 /// How far each pellet may stray from the last, for each unit of recoil.
@@ -101,7 +101,7 @@ void ShootingController::LaunchGrenade(const std::optional<CastHit>& hit) {
 // A ray passes through the back of a wall, so one who has pushed his eye into it is caught by the ray coming back.
 CastHit ShootingController::CheckCover(const CastHit& hit) const {
     if (!hit.HasTag(Tag::Character) && !hit.HasTag(Tag::Car)) return hit;
-    const auto cover = CastLine(hit.point, weapsCamera->position(), coverLayers, Triggers::Ignore);
+    const auto cover = CastLine(hit.point, weapsCamera->position(), ignoreLayers, Triggers::Ignore);
     return cover && !cover->HasTag(Tag::Player) ? *cover : hit;
 }
 

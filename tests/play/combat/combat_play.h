@@ -1,11 +1,13 @@
 #pragma once
 
+#include "content/characters/character_builder.h"
 #include "content/plan/island.h"
 #include "content/streets/actors.h"
 #include "core/singleplayer.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
+#include "player/character/low_weapon_info.h"
 #include "player/weapons/player_weapons.h"
 #include "player/weapons/shooting_controller.h"
 #include "support/play.h"
@@ -31,6 +33,21 @@ protected:
         actor.Get<AICharacterController>()->MakePedestrian();
         RunFrames(2);
         return *actor.Get<CharacterInfo>();
+    }
+
+    /// Another player's character, aiming this weapon past the player.
+    CharacterInfo& PlaceAvatar(int skinId, int weaponIndex, float ahead, float right) {
+        Ref<LowWeaponInfo> weapon;
+        Object& avatar = Instantiate([&]() -> Object& {
+            Object& root = NewObject("Avatar", street.Offset(right, 0, ahead), Quat::Yaw(street.yaw + 115));
+            weapon = content::AddAvatar(root, skinId % 2, skinId / 2).weapons[weaponIndex - 1];
+            return root;
+        });
+        CharacterInfo& info = *avatar.Get<CharacterInfo>();
+        weapon->object().SetActive(true);
+        info.ToggleAim(true);
+        info.SetWeapon(weapon);
+        return info;
     }
 
     void DrawNew(int index, int rounds) {

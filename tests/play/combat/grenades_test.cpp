@@ -2,6 +2,8 @@
 #include "hud/shop/weaps_stats_ui.h"
 #include "hud/status/stats_ui.h"
 #include "net/model/records.h"
+#include "net/wire/combat_messages.h"
+#include "platform/render/mesh_renderer.h"
 #include "play/combat/combat_play.h"
 #include "player/effects/grenade_explosion.h"
 #include "player/effects/the_explosion.h"
@@ -18,7 +20,12 @@ T* FirstBusy(const EffectPool<T>& pool) {
 
 TEST_F(Combat, AGrenadeIsWoundUpThrownAndGoesOffFourSecondsLater) {
     StartInTheStreet(Robber);
-    DrawNew(17, 2);
+    TapKey(Key::Q);
+    Tap("SHOP");
+    Tap("Frag Grenade");
+    Tap("Confirm");
+    TapKey(Key::Q);
+    DrawWeapon(17);
     const Image& bar = *WeapsStatsUI::Instance()->grenadeDistanceFill;
     const Finger trigger = Press("Fire");
     RunFor(3);
@@ -58,8 +65,8 @@ TEST_F(Combat, AFragHurtsByDistanceAndCoverWhateverHeHoldsByThen) {
     const CharacterInfo& sheltered = Stand(Role::Guard, -3);
     NewObject("Wall", street.Offset(0, 1, -2), street.Rotation()).Add<BoxCollider>(Vec3{3, 3, 0.2f});
 
-    Game().GetFreeGrenade().Explode(street.Offset(0, 0.9f, 0.5f));
-    EXPECT_NEAR(near.GetHealth(), 25, 0.5f);
+    Game().GetFreeGrenade().Explode(near.charCollider->WorldBounds().Center() - street.Forward() * 5);
+    EXPECT_NEAR(near.GetHealth(), 25, 0.01f);
     EXPECT_FALSE(near.IsStunned());
     EXPECT_EQ(far.GetHealth(), 100);
     EXPECT_EQ(sheltered.GetHealth(), 100);
@@ -138,6 +145,17 @@ TEST_F(Combat, AnotherPlayersGrenadeFollowsItsFreshSamplesOnly) {
 
     for (int thrown = 0; thrown < 3; ++thrown) Game().GetFreeGrenade().MultiplayerThrow(hand, {});
     EXPECT_EQ(Game().grenadesPool.Members().size(), 4u);
+}
+
+TEST_F(Combat, AnotherPlayerLetsGoOfHisLastGrenadeInTheMiddleOfHisSwing) {
+    StartInTheStreet(Robber);
+    CharacterInfo& thrower = PlaceAvatar(0, WeaponIndex::stunGrenade, 4, 0);
+    thrower.ThrowGrenade({.playerId = 3, .grenadeId = 7, .grenadeType = GrenadeKind::Stun, .ammo = 0});
+    EXPECT_EQ(Game().GetStunGrenadeById(7, 3), nullptr);
+    WaitUntil("the release", [] { return Game().GetStunGrenadeById(7, 3); }, 0.5f);
+    EXPECT_TRUE(Near(Game().GetStunGrenadeById(7, 3)->position(), thrower.position() + Vec3::up * 1.7f, 0.6f));
+    RunFor(2);
+    EXPECT_FALSE(thrower.currentWeapon->weapRenderer->IsEnabled());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/weapons/weapon_models.h"
+#include "core/profile/player_data.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
@@ -128,6 +129,7 @@ TEST_F(Combat, TheTenthBulletDropsACopAsARagdoll) {
     KeepAlive();
     DrawWeapon(2);
     CharacterInfo& cop = Stand(Role::StreetCop, 5);
+    cop.isAI->SetAlerted(Game().Player, false);
     for (int hit = 1; hit <= 10; ++hit) {
         ASSERT_TRUE(cop.IsAlive()) << "before hit " << hit;
         RunFor(0.8f);
@@ -161,12 +163,14 @@ TEST_F(Combat, TheTenthBulletDropsACopAsARagdoll) {
 }
 
 TEST_F(Combat, TheScopeZoomsUntilHeJumpsOrOpensTheMap) {
+    OpenMenu();
+    for (auto preset : {PlayerData::HighGraphics, PlayerData::MediumGraphics})
+        PlayerData::Instance()->ToggleBoolSetting(preset);
     StartInTheStreet(Robber);
     DrawWeapon(2);
     EXPECT_FALSE(CanTap("Scope"));
     DrawNew(13, 14);
     const Camera& eyes = *Controller().PlayerCamera;
-    const float usual = eyes.fieldOfView;
     AimAt(Stand(Role::Civilian, 35, 3));
 
     for (Key key : {Key::Space, Key::M}) {
@@ -181,7 +185,7 @@ TEST_F(Combat, TheScopeZoomsUntilHeJumpsOrOpensTheMap) {
         RunFor(0.2f);
         ReleaseKey(key);
         EXPECT_FALSE(Sights().ScopeActive());
-        EXPECT_EQ(eyes.fieldOfView, usual);
+        EXPECT_EQ(eyes.fieldOfView, 50);
         EXPECT_TRUE(Weapons().weapsCamera->IsLive());
         RunFor(2);
     }
@@ -196,8 +200,11 @@ TEST_F(Combat, EveryWeaponIsDrawnEmptiedReloadedAndPutAway) {
         const bool hasReserve = index < WeaponIndex::grenadeLauncher;
         DrawNew(index, 1);
         weapon.totalAmmo = hasReserve ? 2 : 0;
-        Face(street.Offset(0, 1.5f, 30));
+        Object& other = PlaceAvatar(index, index, 2.6f, -1).object();
+        Face(street.Offset(0, 1.2f, 30));
+        RunFrames(2);
         Shot(fmt::format("held-{:02}", index));
+        Destroy(other);
 
         FaceTheSky();
         Fire();

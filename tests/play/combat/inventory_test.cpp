@@ -7,6 +7,10 @@
 namespace corvadine {
 namespace {
 
+// Vehicle models.
+constexpr int civilianCar = 101;
+constexpr int policeCar = 107;
+
 TEST_F(Combat, ItemsAreSpentOnlyWhenTheyDoSomeGood) {
     StartInTheStreet(Robber);
     for (int item = 1; item <= static_cast<int>(SpecialItem::Drugs); ++item)
@@ -47,8 +51,63 @@ TEST_F(Combat, ItemsAreSpentOnlyWhenTheyDoSomeGood) {
     EXPECT_EQ(PlayerData::Instance()->GetSpecialWeapsData(Robber), 10001110);
 }
 
-TEST_F(Combat, DeathAndTheTaserMayInterruptAnything) {
+TEST_F(Combat, ACanisterFuelsACarThatHeDrivesButNoPoliceCarOfHisOwn) {
     StartInTheStreet(Cop);
+    GiveItem(SpecialItem::Fuel, 2);
+    const struct {
+        int model;
+        const char* notice;
+        float fuel;
+    } cases[] = {{policeCar, "Fuel already full!", 20}, {civilianCar, "Vehicle fueled!", 35}};
+    float ahead = 0;
+    for (auto [model, notice, fuel] : cases) {
+        EnterVehicle(PlaceVehicle(model, {street.Offset(0, 0, ahead += 10), street.yaw}));
+        Vehicle().SetFuel(20);
+        TapKey(Key::Q);
+        Tap("Fuel canister");
+        WaitForText(notice, 1);
+        EXPECT_NEAR(Vehicle().GetFuel(), fuel, 0.1f);
+        LeaveVehicle();
+    }
+    EXPECT_EQ(Weapons().playerWeapons->HaveFuel(), 1);
+}
+
+enum class Interruption { Taser, Death, Car };
+
+class Interrupted : public Combat, public testing::WithParamInterface<Interruption> {
+protected:
+    void Interrupt() {
+        switch (GetParam()) {
+        case Interruption::Taser:
+            Controller().StartTaserOnPlayer(2);
+            RunFor(4);
+            break;
+        case Interruption::Death:
+            Me().GiveDamage(1000, nullptr, false);
+            WaitForRespawn();
+            break;
+        case Interruption::Car:
+            TapKey(Key::F);
+            RunFor(0.3f);
+            EXPECT_TRUE(Controller().IsInVehicle());
+            EXPECT_FALSE(WeapsStatsUI::Instance()->grenadeDistanceFill->IsShowing());
+            TapKey(Key::Q);
+            EXPECT_TRUE(Weapons().IsWeapsMenuVisible());
+            TapKey(Key::Q);
+            LeaveVehicle();
+            RunFor(3);
+            break;
+        }
+    }
+};
+
+TEST_P(Interrupted, AWeaponLosesNoRoundsAndWorksAgain) {
+    StartInTheStreet(Cop);
+    if (GetParam() == Interruption::Car) {
+        // Getting out leaves him at its door.
+        EnterVehicle(PlaceVehicle(civilianCar, {street.Offset(3, 0, 0), street.yaw}));
+        LeaveVehicle();
+    }
     const auto reload = [&] {
         Fire();
         RunFor(1.1f);
@@ -62,30 +121,25 @@ TEST_F(Combat, DeathAndTheTaserMayInterruptAnything) {
     const auto windUp = [&] { Hold("Fire", 0.2f); };
     const std::pair<int, std::function<void()>> moments[] = {{9, reload}, {11, reload}, {11, putAway}, {17, windUp}};
 
-    for (const bool deadly : {false, true}) {
-        for (const auto& [index, begin] : moments) {
-            SCOPED_TRACE(fmt::format("{} during {}", deadly ? "death" : "taser", content::WeaponName(index)));
-            DrawNew(index, index == 17 ? 2 : 40);
-            FaceTheSky();
-            begin();
-            const int rounds = Weapon(index).ammo + Weapon(index).totalAmmo;
-            if (deadly) {
-                Me().GiveDamage(1000, nullptr, false);
-                WaitForRespawn();
-            } else {
-                Controller().StartTaserOnPlayer(2);
-                RunFor(4);
-            }
-            EXPECT_EQ(Weapon(index).ammo + Weapon(index).totalAmmo, rounds);
-            EXPECT_FALSE(WeapsStatsUI::Instance()->grenadeDistanceFill->IsShowing());
-            EXPECT_EQ(Weapons().CurrentIndex(), deadly ? 0 : index);
-            DrawWeapon(index);
-            FaceTheSky();
-            Fire();
-            RunFor(2);
-        }
+    for (const auto& [index, begin] : moments) {
+        SCOPED_TRACE(content::WeaponName(index));
+        DrawNew(index, index == WeaponIndex::fragGrenade ? 2 : 40);
+        FaceTheSky();
+        begin();
+        const int rounds = Weapon(index).ammo + Weapon(index).totalAmmo;
+        Interrupt();
+        EXPECT_EQ(Weapon(index).ammo + Weapon(index).totalAmmo, rounds);
+        EXPECT_FALSE(WeapsStatsUI::Instance()->grenadeDistanceFill->IsShowing());
+        EXPECT_EQ(Weapons().CurrentIndex(), GetParam() == Interruption::Death ? 0 : index);
+        DrawWeapon(index);
+        FaceTheSky();
+        Fire();
+        RunFor(2);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ByTaserDeathOrCar, Interrupted,
+                         testing::Values(Interruption::Taser, Interruption::Death, Interruption::Car));
 
 }  // namespace
 }  // namespace corvadine

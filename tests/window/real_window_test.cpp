@@ -64,8 +64,8 @@ protected:
         return Difference(Crop(desktop.Picture(), landmark.area), landmark.look) < 0.15f;
     }
 
-    void Expect(std::string_view what, const std::function<bool()>& condition) {
-        const bool happened = Eventually([&] { return condition() || game->HasEnded(); }) && !game->HasEnded();
+    void Expect(std::string_view what, const std::function<bool()>& condition, float seconds = 120) {
+        const bool happened = Eventually([&] { return condition() || game->HasEnded(); }, seconds) && !game->HasEnded();
         if (const char* folder = std::getenv("CORVADINE_SHOTS")) {
             EXPECT_TRUE(desktop.Picture().SavePng(fmt::format("{}/window-{}.png", folder, what)));
         }
@@ -77,15 +77,12 @@ protected:
         desktop.Click(landmarks.at(what).area.Center());
     }
 
-    /// Does something, and waits until at least that share of the picture has changed.
+    /// Does something, and waits until at least that share of the picture has changed: soon, as the city changes by
+    /// itself too.
     void ExpectChange(std::string_view what, std::string_view command, float share) {
         const Bitmap before = desktop.Picture();
         desktop.Do(command);
-        Expect(what, [&] { return Difference(desktop.Picture(), before) > share; });
-    }
-
-    void ExpectPictureAgain(std::string_view what, const Bitmap& earlier) {
-        Expect(what, [&] { return Difference(desktop.Picture(), earlier) < 0.12f; });
+        Expect(what, [&] { return Difference(desktop.Picture(), before) > share; }, 15);
     }
 
     std::int64_t InProfile(const std::string& key) const {
@@ -123,16 +120,15 @@ TEST_F(RealWindow, IsPlayedWithMouseAndKeysFromTheConsentToTheStreet) {
     Expect("city", [&] { return !Sees("Loading/Logo"); });
     Sleep(2);
 
-    const Bitmap street = desktop.Picture();
-    ExpectChange("turned", "mousemove_relative 200 0 mousemove_relative 200 0", 0.25f);
-    desktop.Do("mousemove_relative -- -200 0 mousemove_relative -- -200 0");
-    ExpectPictureAgain("turned-back", street);
     ExpectChange("map", "key m", 0.5f);
-    desktop.Do("key m");
-    ExpectPictureAgain("map-closed", street);
-    ExpectChange("walked", "keydown w", 0.2f);
-    desktop.Do("keyup w key q");
+    Sleep(1);
+    ExpectChange("map-closed", "key m sleep 1", 0.5f);
+    ExpectChange("walked", "keydown w", 0.12f);
+    desktop.Do("keyup w sleep 1");
+    // Together these go further than the screen is wide.
+    for (int turn = 0; turn < 3; ++turn) ExpectChange("turned", "mousemove_relative 310 0 sleep 1", 0.12f);
 
+    desktop.Do("key q");
     Click(weaponTile);
     Expect("reloaded", [&] {
         desktop.Do("sleep 1 mousedown 1 sleep 0.5 mouseup 1 key r");

@@ -15,7 +15,8 @@ void TimeNotification::CreateNotification(std::int64_t fireAfterSec, std::string
                              .text = std::move(message),
                              .unixTime = Time::Unix() + fireAfterSec,
                              .ticker = gameName,
-                             .largeIcon = "bignoticon.png"});
+                             .largeIcon = "bignoticon.png",
+                             .data = "add what is required"});
 }
 
 }  // namespace corvadine

@@ -18,6 +18,8 @@ public:
         std::int64_t unixTime = 0;
         std::string ticker;
         std::string largeIcon;
+        /// Handed back to the game when the notification starts it.
+        std::string data;
     };
 
     static void Schedule(Notification notification) { Current().scheduled.push_back(std::move(notification)); }

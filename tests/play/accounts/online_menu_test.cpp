@@ -84,7 +84,8 @@ TEST_F(OnlineMenu, ANewPlayerNamesHimselfTopsTheListAndJoinsTheServer) {
     Tap("Games");
     Tap(server.settings.name);
     WaitUntil("the lobby", [] { return Client().teamLobby; });
-    WaitForText("[X] Ann");
+    Tap("ROBBERS");
+    WaitUntil("her name", [] { return Client().MyPlayerInfo().playerName == "[X] Ann"; });
 }
 
 TEST_F(OnlineMenu, AFailedLoginChangesNothingAndIsTriedAgainWhenTheMenuReopens) {
@@ -255,6 +256,18 @@ TEST_F(OnlineMenu, TooManyNameSavesLockTheNameForAMinute) {
     RunFor(60);
     SaveName("Carl");
     EXPECT_EQ(KeyValueStore::GetText("multiplayer_name"), "Carl");
+}
+
+TEST_F(OnlineMenu, LeavingTheFirstLobbyKeepsTheItemsThatWereNeverLoaded) {
+    HaveAccount("Bob", [](MPPlayerStats& stats) { stats.robberSpecialWeapons = 10000121; });
+    EnterLobby();
+    RunFor(1);
+    EXPECT_TRUE(TextsFit());
+    Shot("lobby");
+    server.StopGame();
+    Tap("OK");
+    WaitUntil("the menu", [] { return CanTap("Multiplayer"); });
+    EXPECT_EQ(MyStats().robberSpecialWeapons, 10000121);
 }
 
 TEST(MenuReplies, AServerListMustBeSoundAsAWhole) {

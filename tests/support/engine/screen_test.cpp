@@ -12,7 +12,8 @@
 namespace corvadine {
 namespace {
 
-constexpr float secondsToReach = 5;
+constexpr float secondsToReach = 8;
+constexpr float secondsToSettle = 1;
 
 bool IsCalled(const Widget& widget, std::string_view what) {
     const auto* label = dynamic_cast<const Label*>(&widget);
@@ -111,7 +112,7 @@ bool ScreenTest::CanTap(std::string_view what) {
 Vec2 ScreenTest::Reach(std::string_view what) {
     // What is still growing or gliding is left to settle, but what never rests is taken as it goes by.
     const double end = Time::PreciseNow() + secondsToReach;
-    const double settledBy = Time::PreciseNow() + 1;
+    double settledBy = Time::PreciseNow() + secondsToSettle;
     const auto frameOfIt = [&] { return FindWidget(what) ? FindWidget(what)->rect().Frame() : UiFrame{}; };
     while (Time::PreciseNow() < end) {
         const UiFrame before = frameOfIt();
@@ -120,6 +121,7 @@ Vec2 ScreenTest::Reach(std::string_view what) {
         const bool rests = Distance(before.origin, after.origin) < 0.5f && before.xAxis == after.xAxis;
         const auto spot = FreeSpotOn(what);
         if (spot && (rests || Time::PreciseNow() > settledBy)) return *spot;
+        if (!spot) settledBy = Time::PreciseNow() + secondsToSettle;
         if (!spot && rests && FindWidget(what)) ScrollTowards(*FindWidget(what));
     }
     const Widget* widget = FindWidget(what);

@@ -64,8 +64,8 @@ void BuildBackdrop(Editor& editor) {
     Canvas& canvas = AddCanvas(*editor.o_mainCanvas, "Backdrop", theme::order::controls - 1);
     AddNightBackdrop(canvas);
     AddScrim(canvas, "Shade");
-    editor.o_canvasMiniMap = AddOutline(canvas, Place::At(Align::TopLeft, {10, -10}, {120, 120}), "Minimap");
-    editor.o_canvasOther = AddOutline(canvas, Place::At(Align::TopRight, {-10, -10}, {150, 110}), "Weapon and money");
+    editor.o_canvasMiniMap = AddOutline(canvas, Place::At(Align::TopLeft, {10, -10}, {151, 136}), "Minimap");
+    editor.o_canvasOther = AddOutline(canvas, Place::At(Align::TopRight, {-10, -10}, {222, 76}), "Weapon and money");
 }
 
 void BuildIntroduction(Editor& editor, Canvas& canvas) {

@@ -52,18 +52,18 @@ void AddStationFront(MeshBuilder& mesh) {
     constexpr float z = 12;
     RandomSource random(3);
     mesh.Block({0, 0, z + 5}, {60, 15, 10}, sandstone.Shaded(0.8f));
-    mesh.Block({0, 15, z + 4.8f}, {60.6f, 0.7f, 10.6f}, navy);
+    mesh.Box({0, 15.3f, z + 4.8f}, {60.6f, 0.7f, 10.6f}, navy);
     mesh.Block({0, 0, z}, {60, 0.9f, 0.3f}, slate);
     AddWindows(mesh, random, {0, 5.6f, z}, {58, 10}, {2.6f, 3}, darkGlass);
     for (const float x : {-13.f, 13.f}) AddWindows(mesh, random, {x, 0.8f, z}, {18, 4}, {2.6f, 3}, darkGlass);
 
-    mesh.Block({0, 3.5f, z - 0.8f}, {9.4f, 1.8f, 1.6f}, navy);
-    AddLettering(mesh, "POLICE", {0, 4.4f, z - 1.62f}, {.height = 1.1f, .depth = 0.08f}, Finish(white).Glowing());
+    mesh.Box({0, 5.5f, z - 0.8f}, {9.4f, 1.6f, 1.6f}, navy);
+    AddLettering(mesh, "POLICE", {0, 5.4f, z - 1.62f}, {.height = 0.9f, .depth = 0.08f}, Finish(white).Glowing());
     mesh.Block({0, 0, z - 1}, {9.4f, 0.18f, 2.6f}, concrete);
     mesh.Panel({0, 1.8f, z - 0.17f}, {5.2f, 3.3f}, navy);
     mesh.OnBothSides([&] {
         mesh.Panel({1.2f, 1.7f, z - 0.2f}, {2.1f, 2.7f}, Finish(skyBlue.Shaded(0.7f)).Glowing());
-        mesh.Block({4.2f, 0, z - 1.2f}, {0.6f, 3.5f, 0.6f}, marble);
+        mesh.Block({4.2f, 0, z - 1.2f}, {0.6f, 4.7f, 0.6f}, marble);
         mesh.Sphere({4.2f, 2.7f, z - 1.7f}, Vec3::one * 0.22f, Finish(signalBlue).Glowing());
         mesh.BevelBox({8, 0.3f, z - 1.2f}, {5, 0.6f, 1.2f}, 0.06f, concrete);
         mesh.BevelBox({8, 0.9f, z - 1.2f}, {4.7f, 0.8f, 1}, 0.25f, darkGreen);
@@ -203,7 +203,7 @@ MeshPtr HideoutMesh() {
     AddCrate(mesh, {-5.2f, 0, 3.6f}, 0.9f, -25);
     AddCrate(mesh, {-4, 0, -5}, 1.3f, 20);
     AddCrate(mesh, {4.6f, 0, -3.5f}, 1.1f, -10);
-    for (const Vec3 foot : {Vec3{-0.7f, 0, 6.2f}, {0.1f, 0, 6.4f}, {3.4f, 0, -3.9f}}) {
+    for (const Vec3 foot : {Vec3{-4.2f, 0, 6.2f}, {-3.4f, 0, 6.4f}, {3.4f, 0, -3.9f}}) {
         mesh.Cylinder(foot, foot + Vec3{0, 0.95f, 0}, 0.32f, rust, 12);
         for (const float y : {0.3f, 0.65f}) mesh.Torus(foot + Vec3{0, y, 0}, 0.32f, 0.02f, rust.Shaded(0.7f));
     }

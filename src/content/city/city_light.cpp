@@ -11,8 +11,8 @@ namespace corvadine::content {
 namespace {
 
 /// In metres. A large area gets coarser texels.
-constexpr float finestTexel = 0.4f;
-constexpr float mostTexels = 900;
+constexpr float finestTexel = 0.45f;
+constexpr float mostTexels = 800;
 
 Lightmap Day(TexturePtr texture) {
     return {.texture = std::move(texture),

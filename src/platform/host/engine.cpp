@@ -1,5 +1,7 @@
 #include "platform/host/engine.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -31,6 +33,15 @@ namespace corvadine {
 namespace {
 
 using Duration = std::chrono::duration<double>;
+
+/// Left to itself the allocator gives every thread a heap of its own, and keeps even the largest blocks once they are
+/// freed. With meshes and pictures made on many threads, that comes to a quarter of the game's memory.
+void KeepTheHeapCompact() {
+    constexpr int largestKeptBlock = 4 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, largestKeptBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * largestKeptBlock);
+}
 
 Result<> MakeDataDir(const std::string& path) {
     std::error_code error;
@@ -79,6 +90,7 @@ struct Engine::Modules {
 
 Result<std::unique_ptr<Engine>> Engine::Start(const EngineOptions& options) {
     if (const Result<> made = MakeDataDir(options.dataDir); !made) return made.failure();
+    KeepTheHeapCompact();
     Random() = RandomSource(options.randomSeed);
     auto store = KeyValueStore::Open(options.dataDir);
     if (!store) return store.failure();

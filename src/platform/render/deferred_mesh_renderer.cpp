@@ -1,10 +1,12 @@
 #include "platform/render/deferred_mesh_renderer.h"
 
+#include "platform/scene/time.h"
+
 namespace corvadine {
 namespace {
 
-/// How many metres before it can be seen the modelling begins.
-constexpr float headStart = 60;
+/// How many metres before it can be seen the modelling begins. Twice as far out, an uncut mesh is let go.
+constexpr float headStart = 35;
 
 }  // namespace
 
@@ -27,23 +29,30 @@ const Bounds& DeferredMeshRenderer::WorldBounds() {
 }
 
 void DeferredMeshRenderer::Anticipate(Vec3 eye) {
-    if (!model) return;
     const float range = Distance(eye, RangePoint(eye));
-    if (range > minDistance - headStart && range < maxDistance + headStart) BeginModelling();
+    const float outOfRange = std::max(minDistance - range, range - maxDistance);
+    if (outOfRange < headStart) {
+        BeginModelling();
+    } else if (outOfRange > 2 * headStart && Time::FrameNumber() > lastDrawn + 1 && ShownMesh() == SharedMesh()) {
+        result = nullptr;
+        if (SharedMesh()) SetSharedMesh(nullptr);
+    }
 }
 
 void DeferredMeshRenderer::Submit(DrawQueue& queue) {
+    lastDrawn = Time::FrameNumber();
     AwaitMesh();
     MeshRenderer::Submit(queue);
 }
 
 void DeferredMeshRenderer::BeginModelling() {
+    if (result || SharedMesh()) return;
     result = std::make_shared<MeshPtr>();
-    modelling = BackgroundJob([mesh = result, make = std::exchange(model, nullptr)] { *mesh = make(); });
+    modelling = BackgroundJob([mesh = result, make = model] { *mesh = make(); });
 }
 
 void DeferredMeshRenderer::AwaitMesh() {
-    if (model) BeginModelling();
+    BeginModelling();
     if (!result) return;
     modelling.Wait();
     SetSharedMesh(std::move(*std::exchange(result, nullptr)));

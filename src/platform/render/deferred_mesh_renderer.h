@@ -27,10 +27,11 @@ private:
     Bounds localBounds;
     Bounds bounds;
     std::optional<std::uint32_t> boundsVersion;
-    /// Empty once the modelling has begun.
     std::function<MeshPtr()> model;
+    /// A lens can keep it in the picture from far out of its range.
+    int lastDrawn = 0;
     BackgroundJob modelling;
-    /// Shared with the worker, which may outlive this component.
+    /// Set while it is being modelled. Shared with the worker, which may outlive this component.
     std::shared_ptr<MeshPtr> result;
 };
 

@@ -8,18 +8,23 @@
 namespace corvadine {
 namespace {
 
-/// A target that is made when it is first needed, and again when the size changes.
+using Use = gl::Target::Use;
+
+/// A target that is made when it is first needed, and again when its size or its use changes.
 class TargetSlot {
 public:
-    const gl::Target& Get(int width, int height, bool multisampled = false) {
-        if (!target || target->Width() != width || target->Height() != height)
-            target.emplace(width, height, multisampled);
+    const gl::Target& Get(int width, int height, Use use = Use::Flat) {
+        if (!target || target->Width() != width || target->Height() != height || lastUse != use) {
+            lastUse = use;
+            target.emplace(width, height, use);
+        }
         return *target;
     }
     const gl::Target& Last() const { return target.value(); }
 
 private:
     std::optional<gl::Target> target;
+    Use lastUse = Use::Flat;
 };
 
 struct Targets {
@@ -64,14 +69,14 @@ struct Device::State {
     }
 
     void Draw(const Frame& frame, Targets& targets, int width, int height) {
-        const gl::Target& picture = targets.picture.Get(width, height);
+        const gl::Target& picture = targets.picture.Get(width, height, frame.smoothEdges ? Use::Flat : Use::World);
         // Flat things have smooth edges of their own, so multisampling ends with the last view that shows the world.
         const View* lastWorld = nullptr;
         for (const View& view : frame.views) {
             if (!view.calls.empty()) lastWorld = &view;
         }
         const gl::Target* target =
-            frame.smoothEdges && lastWorld ? &targets.multisampled.Get(width, height, true) : &picture;
+            frame.smoothEdges && lastWorld ? &targets.multisampled.Get(width, height, Use::SmoothWorld) : &picture;
 
         for (const View& view : frame.views) {
             gl::ViewPainter painter(programs, meshes, textures, frame, view);
@@ -114,10 +119,10 @@ Device::Device(std::unique_ptr<State> state) : state(std::move(state)) {}
 Device::~Device() = default;
 
 void Device::Draw(const Frame& frame, int width, int height, Pending pending) {
+    state->meshes.Sweep(frame.number);
+    state->textures.Sweep();
     state->PrepareTextures(frame, pending);
     state->Draw(frame, state->screen, width, height);
-    state->meshes.EndFrame();
-    state->textures.EndFrame();
 }
 
 Bitmap Device::Photograph(const Portrait& portrait, int width, int height) {

@@ -49,12 +49,14 @@ struct DrawStatistics {
 
 /// A whole picture, described without any graphics library. It points into the scene, so it is drawn at once.
 struct Frame {
+    /// The game's frame number.
+    int number = 0;
     const Lighting* lighting = nullptr;
     Vec3 towardsSun{0, 1, 0};
     bool smoothEdges = true;
     bool sunGlints = true;
     std::vector<View> views;
-    /// Those of all loaded scenes, in view or not, so that they are painted before they are needed.
+    /// Those of all live renderers, in view or not, so that they are painted before they are needed.
     std::vector<TexturePtr> lightmapTextures;
 
     DrawStatistics Statistics() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/lists.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_queue.h"
 #include "platform/render/frustum.h"
@@ -12,6 +13,7 @@
 #include "platform/render/skyline.h"
 #include "platform/render/specular_light.h"
 #include "platform/render/sun_light.h"
+#include "platform/scene/time.h"
 
 namespace corvadine {
 namespace {
@@ -83,10 +85,16 @@ void Graphics::UpdateVisibility() {
 }
 
 Frame Graphics::ComposeFrame() {
-    Frame frame{.lighting = &lighting, .towardsSun = towardsAfternoonSun, .smoothEdges = smoothEdges};
+    Frame frame{.number = Time::FrameNumber(),
+                .lighting = &lighting,
+                .towardsSun = towardsAfternoonSun,
+                .smoothEdges = smoothEdges};
     if (sun && sun->IsLive()) frame.towardsSun = -sun->transform().Forward();
     frame.sunGlints = !specularLight || specularLight->IsLive();
-    for (const auto& [index, lightmap] : lightmaps) frame.lightmapTextures.push_back(lightmap.texture);
+    for (int last = -1; const Renderer* renderer : renderers) {
+        if (std::exchange(last, renderer->lightmapIndex) == renderer->lightmapIndex) continue;
+        if (const Lightmap* lightmap = FindLightmap(last)) AddUnique(frame.lightmapTextures, lightmap->texture);
+    }
 
     const std::vector<Viewpoint> viewpoints = Viewpoints();
     // Whatever is drawn before the last camera that clears the picture would never be seen.

@@ -120,7 +120,7 @@ TEST_F(Culling, CutsLeaveTheSharedMeshAloneAndGoWhenItIsAssignedAgain) {
     EXPECT_EQ(Drawn().triangles, cubeTriangles);
 }
 
-TEST_F(Culling, ADeferredMeshIsModelledOnceAndOnlyForACameraThatDraws) {
+TEST_F(Culling, ADeferredMeshIsOnlyKeptNearACameraThatDrawsUnlessItIsCut) {
     const auto times = std::make_shared<std::atomic<int>>();
     const auto model = [times] {
         ++*times;
@@ -134,9 +134,21 @@ TEST_F(Culling, ADeferredMeshIsModelledOnceAndOnlyForACameraThatDraws) {
     RunFrames(3);
     EXPECT_EQ(*times, 0);
 
-    renderer.CutIndices(0, 6);
-    EXPECT_EQ(Drawn().triangles, cubeTriangles - 2);
+    const auto leaveAndReturn = [&] {
+        for (float z : {0.f, 450.f}) {
+            camera->transform().SetPosition({0, 0, z});
+            RunFrames(2);
+            Drawn();
+        }
+    };
+    EXPECT_EQ(CubesDrawn() + CubesDrawn(), 2);
     EXPECT_EQ(*times, 1);
+    leaveAndReturn();
+    EXPECT_EQ(*times, 2);
+
+    renderer.CutIndices(0, 6);
+    leaveAndReturn();
+    EXPECT_EQ(Drawn().triangles, cubeTriangles - 2);
 }
 
 TEST_F(Culling, ParticlesBurstLiveOutTheirTimeAndEndWithTheirObject) {

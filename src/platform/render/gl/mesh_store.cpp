@@ -8,7 +8,7 @@ namespace {
 /// As shader_sources.cpp declares them.
 enum Attribute { Position, Normal, Uv, Tint, SurfaceBytes };
 
-constexpr int framesKeptUnseen = 900;
+constexpr int framesKeptUnseen = 600;
 
 template <class VertexType>
 void Describe(Attribute attribute, int components, GLenum type, std::size_t offset) {
@@ -47,7 +47,7 @@ void Geometry::Upload(const DrawList& list) {
 
 void MeshStore::Bind(const MeshPtr& mesh) {
     Entry& entry = entries[mesh.get()];
-    entry.idleFrames = 0;
+    entry.lastFrame = frame;
     // A new mesh may have taken the address of one that is gone.
     if (entry.source.expired()) {
         entry.source = mesh;
@@ -57,10 +57,10 @@ void MeshStore::Bind(const MeshPtr& mesh) {
     }
 }
 
-void MeshStore::EndFrame() {
-    for (auto& [mesh, entry] : entries) ++entry.idleFrames;
-    std::erase_if(entries, [](const auto& item) {
-        return item.second.source.expired() || item.second.idleFrames > framesKeptUnseen;
+void MeshStore::Sweep(int frameNumber) {
+    frame = frameNumber;
+    std::erase_if(entries, [this](const auto& item) {
+        return item.second.source.expired() || frame - item.second.lastFrame > framesKeptUnseen;
     });
 }
 

@@ -29,17 +29,18 @@ private:
 class MeshStore {
 public:
     void Bind(const MeshPtr& mesh);
-    /// Frees the copies of meshes that are gone or have long been out of sight.
-    void EndFrame();
+    /// Once a frame: frees the copies of meshes that are gone or have long been out of sight.
+    void Sweep(int frameNumber);
 
 private:
     struct Entry {
         std::weak_ptr<const Mesh> source;
         Geometry geometry;
-        int idleFrames = 0;
+        int lastFrame = 0;
     };
 
     std::unordered_map<const Mesh*, Entry> entries;
+    int frame = 0;
 };
 
 }  // namespace corvadine::gl

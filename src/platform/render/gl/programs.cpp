@@ -73,6 +73,11 @@ Program Link(const ShaderSource& source, std::initializer_list<std::string_view>
                             source.fragment),
                 error);
     glLinkProgram(program.name);
+    // The stages' own copies of the code are freed once nothing holds them.
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program.name, stages.size(), nullptr, stages.data());
+    for (GLuint stage : stages) glDetachShader(program.name, stage);
+
     GLint linked = GL_FALSE;
     glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
     if (linked) {
@@ -107,6 +112,7 @@ bool Programs::Compile(std::string& error) {
     programs[RoundedOverlay] = Link(overlaySource, {"ROUNDED"}, error);
     programs[Smear] = Link(motionBlurSource, {"SMEAR"}, error);
     programs[LayOnSmear] = Link(motionBlurSource, {}, error);
+    glReleaseShaderCompiler();
     return error.empty();
 }
 

@@ -8,7 +8,8 @@ constexpr int samplesPerPixel = 4;
 
 }  // namespace
 
-Target::Target(int width, int height, bool multisampled) : width(width), height(height) {
+Target::Target(int width, int height, Use use) : width(width), height(height) {
+    const bool multisampled = use == Use::SmoothWorld;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (multisampled) {
         glBindRenderbuffer(GL_RENDERBUFFER, samples);
@@ -22,6 +23,7 @@ Target::Target(int width, int height, bool multisampled) : width(width), height(
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, texture, 0, 0);
     }
+    if (use == Use::Flat) return;
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisampled ? samplesPerPixel : 0, GL_DEPTH_COMPONENT24, width,
                                      height);

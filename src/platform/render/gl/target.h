@@ -5,11 +5,18 @@
 
 namespace corvadine::gl {
 
-/// Something to draw on, with a depth buffer.
+/// Something to draw on.
 class Target {
 public:
-    /// A multisampled target cannot be read or used as a texture: copy it to a plain one first.
-    Target(int width, int height, bool multisampled);
+    enum class Use {
+        /// Has no depth buffer.
+        Flat,
+        World,
+        /// Multisampled. It cannot be read or used as a texture: copy it to another first.
+        SmoothWorld,
+    };
+
+    Target(int width, int height, Use use);
 
     int Width() const { return width; }
     int Height() const { return height; }

@@ -1,5 +1,7 @@
 #include "platform/render/gl/texture_store.h"
 
+#include <bit>
+
 #include <algorithm>
 
 namespace corvadine::gl {
@@ -25,6 +27,7 @@ TextureStore::Entry& TextureStore::EntryFor(const TexturePtr& texture) {
     // A new texture may have taken the address of one that is gone.
     if (entry.source.expired()) {
         entry.source = texture;
+        entry.name = {};
         entry.revision = -1;
         entry.painting = {};
     }
@@ -63,7 +66,7 @@ void TextureStore::Bind(const TexturePtr& texture, TextureUnit unit) const {
     glBindTexture(GL_TEXTURE_2D_ARRAY, entries.at(IsReady(texture) ? texture.get() : white.get()).name);
 }
 
-void TextureStore::EndFrame() {
+void TextureStore::Sweep() {
     std::erase_if(entries, [](const auto& item) { return item.second.source.expired(); });
 }
 
@@ -71,12 +74,15 @@ void TextureStore::Upload(Entry& entry, const Texture& texture, const Layers& la
     constexpr GLenum kind = GL_TEXTURE_2D_ARRAY;
     const int width = layers.front().Width(), height = layers.front().Height();
     glBindTexture(kind, entry.name);
-    glTexImage3D(kind, 0, GL_RGBA8, width, height, texture.Layers(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const TextureOptions options = texture.Options();
+    if (entry.revision < 0) {
+        const int levels = options.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
+        glTexStorage3D(kind, levels, GL_RGBA8, width, height, texture.Layers());
+    }
     for (int layer = 0; layer < texture.Layers(); ++layer) {
         glTexSubImage3D(kind, 0, 0, 0, layer, width, height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                         layers[layer].Pixels().data());
     }
-    const TextureOptions options = texture.Options();
     if (options.mipmaps) glGenerateMipmap(kind);
     // Blending two mipmap levels would double the cost of a texel on a software renderer.
     glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -28,7 +28,7 @@ public:
     void Bind(const TexturePtr& texture, TextureUnit unit) const;
 
     /// Frees the copies of textures that are gone.
-    void EndFrame();
+    void Sweep();
 
 private:
     using Layers = std::vector<Bitmap>;

@@ -15,10 +15,10 @@ namespace corvadine::content {
 namespace {
 
 /// The pedestrian pool, whose mix is that of the streets. Police cars take their crews from it too.
-constexpr int pooledCivilians = 14;
-constexpr int pooledStreetCops = 4;
+constexpr int pooledCivilians = 21;
+constexpr int pooledStreetCops = 5;
 /// All of them may be in the player's part of town at once.
-constexpr int pedestriansInTheStreets = 10;
+constexpr int pedestriansInTheStreets = 18;
 
 enum WeaponIndex : int {
     ServicePistol = 1,

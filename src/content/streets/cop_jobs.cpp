@@ -33,6 +33,7 @@ constexpr Vec2 officerPosts[] = {{-2.5f, 4}, {2.5f, 4}, {-5, 5.5f}, {5, 5.5f}};
 class Approach {
 public:
     explicit Approach(const plan::Site& site) : origin{site.front.x, plan::streetLevel, site.streetZ} {
+        if (site.kind == plan::SiteKind::GasStation) forecourt = site.front.z - site.streetZ - plan::streetHalfWidth;
         side = RoomTowards(1) >= RoomTowards(-1) ? 1 : -1;
         length = RoomTowards(side);
     }
@@ -44,6 +45,8 @@ public:
     plan::Spot InLane(float out) const { return At(out, plan::laneOffset * side); }
 
     float length = 0;
+    /// How deep the ground before the door is on which a car may stand.
+    float forecourt = 0;
 
 private:
     /// To the furthest place on the unbroken street that is well clear of a junction.
@@ -87,7 +90,7 @@ JobBeginScene& BuildIntro(Object& job, const plan::Site& site, const Approach& a
 
     const Vec3 facade = site.front + Vec3::up * std::min(site.height * 0.4f, 9.f);
     const float standOff = std::max(site.building.Width() * 0.7f, 20.f);
-    Object& rig = AddMark(root, "SceneCamera", view(approach.At(standOff, -5, 9).position, facade));
+    Object& rig = AddMark(root, "SceneCamera", view(approach.At(standOff, approach.forecourt - 5, 9).position, facade));
     rig.Add<AudioListener>();
     AddCamera(rig, -1, MaskOf(Layer::Sky), Camera::Clear::Skybox).backdrop = true;
     AddCamera(rig, 0, allLayers & ~MaskOf(Layer::UI, Layer::Sky, Layer::FirstPerson, Layer::Lobby),
@@ -147,7 +150,9 @@ Object& BuildCopJob(const plan::Site& site) {
 
     const Approach approach(site);
     job.beginScene = BuildIntro(object, site, approach);
-    job.robbersCarSpawn = approach.At(-7, plan::parkingOffset).ToPose();
+    job.robbersCarSpawn =
+        approach.At(-7, approach.forecourt + plan::parkingOffset, approach.forecourt > 0 ? plan::kerbHeight : 0)
+            .ToPose();
     job.policeCarSpawn = approach.InLane(approach.length - 8).ToPose();
     job.policeCarCheckpoint = AddMark(object, "PoliceStop", approach.At(8, plan::parkingOffset).ToPose());
     job.policeCarReturnCheckpoint = AddMark(object, "PoliceReturn", job.policeCarSpawn);

@@ -21,6 +21,12 @@ namespace {
 /// So far from everything that the pools stream out whoever is put there.
 constexpr Vec3 outOfTown{99999, 99999, 99999};
 
+void ShutUnlocked(Door* door) {
+    if (!door) return;
+    door->FastClose();
+    door->UnlockDoor();
+}
+
 /// From now on he streams out like anyone else.
 void Dismiss(AICharacterController& actor) {
     if (!std::exchange(actor._static, false)) return;
@@ -126,9 +132,12 @@ void CopJob::SendBystandersAway() {
 
 void CopJob::OnElementCreated(JobElement* element) {
     if (!HasIndex(doors, element->elementId)) return OnPropLoaded(element->elementId, element->object());
-    Door* door = doors[element->elementId] = element->object().Get<Door>();
-    door->FastClose();
-    door->UnlockDoor();
+    ShutUnlocked(doors[element->elementId] = element->object().Get<Door>());
+}
+
+void CopJob::ResetJobElements() {
+    std::ranges::for_each(doors, ShutUnlocked);
+    ResetProps();
 }
 
 }  // namespace corvadine

@@ -87,7 +87,8 @@ private:
     virtual std::optional<RobberOrders> OrdersAt(int point) const = 0;
     /// For each of the site's props but the doors, every time that it is announced.
     virtual void OnPropLoaded(int /*elementId*/, Object& /*prop*/) {}
-    virtual void OnRunStarted() {}
+    /// As a run starts.
+    virtual void ResetProps() {}
     virtual void OnArrival() {}
     virtual void OnUnavailable() {}
     virtual void PrepareCrew(CarAIPoliceChase& /*car*/) const {}
@@ -100,6 +101,7 @@ private:
     void MakeJobAvailable();
     void MakeJobUnavailable();
     void OnElementCreated(JobElement* element);
+    void ResetJobElements();
     void SendBystandersAway();
     void HandBackVehicles();
     std::string MoneyText() const;

@@ -6,7 +6,6 @@
 #include "hud/objectives/objectives_ui.h"
 #include "jobs/cop/cop_job.h"
 #include "jobs/cop/job_begin_scene.h"
-#include "jobs/framework/door.h"
 #include "jobs/framework/jobs_manager.h"
 #include "platform/base/lists.h"
 #include "platform/ui/pointer_dispatcher.h"
@@ -59,13 +58,8 @@ void CopJob::ResetAndRespawn() {
     FinishClearingActors();
     startStep = StartStep::VehiclesAndTitle;
     startWorldTime = SkyManager::Instance()->GetTime();
-    for (Door* door : doors) {
-        if (!door) continue;
-        door->FastClose();
-        door->UnlockDoor();
-    }
+    ResetJobElements();
     SendBystandersAway();
-    OnRunStarted();
     JobsManager::Instance()->OnJobStarted(jobId);
     MapUIManager::Instance()->HideJobIcon(minimapIcon);
 

@@ -42,7 +42,7 @@ void VaultCopJob::OnPropLoaded(int elementId, Object& prop) {
     }
 }
 
-void VaultCopJob::OnRunStarted() {
+void VaultCopJob::ResetProps() {
     ShowProp(safeDoor, true);
     for (Object* prop : {theCash, theCashChange, theBombs}) ShowProp(prop, false);
     if (vaultDoorPieces) vaultDoorPieces->Hide();

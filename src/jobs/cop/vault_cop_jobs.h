@@ -21,7 +21,7 @@ protected:
 private:
     void OnTriggerEnter(Collider& other) override;
     void OnPropLoaded(int elementId, Object& prop) override;
-    void OnRunStarted() override;
+    void ResetProps() override;
     void OnUnavailable() override;
     Routine ExplodeBomb();
 

@@ -18,7 +18,7 @@ constexpr float streetRadius = 20;
 constexpr float sharpTurnAngle = 30;
 
 // Square metres.
-constexpr float sqrTouchingCorner = 10;
+constexpr float cpSize = 10;
 /// Where there is room, a car turns in a turning circle's radius before the corner.
 constexpr float sqrTurningIn = 49;
 /// A corner this near that is no longer ahead was missed, and is not worth turning round for.
@@ -91,7 +91,7 @@ void CarAIPathFind::Repath(Vec3 location) {
 
 bool CarAIPathFind::IsPastCorner() const {
     const Vec3 way = path.corners[currentCp] - position();
-    if (SqrLength(way) < sqrTouchingCorner) return true;
+    if (SqrLength(way) < cpSize) return true;
     if (currentCp + 1 == Count(path.corners)) return false;
     const bool missed = SqrLength(way) < sqrMissedCorner && Angle(transform().Forward(), way) > missedCornerAngle;
     if (!missed && SqrLength(way) >= sqrTurningIn) return false;

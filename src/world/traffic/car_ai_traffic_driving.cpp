@@ -15,6 +15,7 @@ constexpr float creepSpeed = 10;
 constexpr float fastestBehindObstacle = 30;
 constexpr float obstacleStopDistance = 5;
 
+constexpr float laneLookAhead = 14;
 constexpr float crossingCheckInterval = 0.2f;
 constexpr float sqrHandbrakeDistance = 20;
 constexpr float sqrOvershoot = 400;
@@ -124,8 +125,15 @@ CarAITrafficDriving::Pace CarAITrafficDriving::PaceAtTheCrossing(float targetDis
     return *keepsSpeed ? pace : Pace{Scaled(corneringSpeed * aggressiveness)};
 }
 
+Vec3 CarAITrafficDriving::PointToSteerAt() const {
+    // A far checkpoint is approached along its lane, or the car would straddle the centre line long after a turn.
+    const Transform& lane = target[0]->transform();
+    const float ahead = -lane.PointToLocal(position()).z;
+    return lane.Position() - lane.Forward() * std::max(ahead - laneLookAhead, 0.f);
+}
+
 void CarAITrafficDriving::Drive(Pace pace) {
-    Controls controls{.steer = SteerTowards(target[0]->position()), .handbrake = pace.handbrake ? 1.f : 0.f};
+    Controls controls{.steer = SteerTowards(PointToSteerAt()), .handbrake = pace.handbrake ? 1.f : 0.f};
     const float speed = CurrentSpeed();
     if (speed > pace.desiredSpeed) {
         const float firmness = aggressiveness > 0.5f ? 2 : 1;

@@ -37,6 +37,7 @@ private:
     bool PassesWithoutSlowing() const;
     Pace PaceOnTheRoad();
     Pace PaceAtTheCrossing(float targetDistance, Pace pace);
+    Vec3 PointToSteerAt() const;
     void Drive(Pace pace);
 
     LookAhead target;

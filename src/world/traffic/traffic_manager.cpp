@@ -35,8 +35,7 @@ constexpr float crossingClearance = 10;
 constexpr float lightsClearance = 50;
 
 constexpr float groundTestHeight = 10;
-constexpr float clearRoadLength = 50;
-constexpr float bumperHeight = 0.5f;
+constexpr Vec3 clearLaneHalfSize{1.5f, 1, 50};
 /// Each spawn point may lie from one to four times this many degrees off the player's heading.
 constexpr float viewAngleStep = 30;
 
@@ -61,11 +60,10 @@ bool IsClearRoad(const RoadSpawn& spawn) {
     const std::optional<CastHit> ground = CastRay(spawn.position + Vec3::up * groundTestHeight, Vec3::down,
                                                   2 * groundTestHeight, MaskOf(Layer::Terrain, Layer::VehicleCollider));
     if (!ground || !ground->HasTag(Tag::Road)) return false;
-    return std::ranges::none_of(spawn.road->ends, [&](Vec3 end) {
-        return CastRay(spawn.position + Vec3::up * bumperHeight, (end - spawn.position).WithY(0), clearRoadLength,
-                       MaskOf(Layer::VehicleCollider))
-            .has_value();
-    });
+    // The whole width of the lane, as a car that has just turned into it is not yet in its middle.
+    return OverlapBox(spawn.position + Vec3::up, clearLaneHalfSize, Quat::Yaw(spawn.road->direction),
+                      MaskOf(Layer::VehicleCollider))
+        .empty();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "content/plan/island.h"
+#include "core/messages.h"
 #include "core/profile/player_data.h"
 #include "core/singleplayer.h"
 #include "hud/map/job_icon.h"
+#include "hud/objectives/objectives_ui.h"
 #include "jobs/cop/cop_job.h"
 #include "jobs/cop/job_begin_scene.h"
 #include "jobs/framework/job_element.h"
@@ -156,6 +158,7 @@ TEST_F(CopJobs, TheBankIsClearedWithASquadThatTakesOrders) {
     EXPECT_TRUE(Shows("01 : 00"));
     EXPECT_EQ(Count(Robbers()), 10);
     EXPECT_EQ(Robbers()[0]->characterInfo->robberType, RobberType::RobberSuit);
+    EXPECT_TRUE(FindWidget("ObjectiveMark"));
     Shot("bank-setting-off");
 
     WaitForOfficers();
@@ -244,7 +247,14 @@ TEST_F(CopJobs, TheBetCenterPaysEveryTime) {
         ASSERT_EQ(Count(Officers()), 2);
         EXPECT_EQ(Officers()[0]->characterInfo->GetHealth(), 150);
         const auto robbers = Robbers();
-        Arrive("The robbers are inside the\nBet Center, armed and dangerous!");
+        const plan::Spot start{Job().policeCarSpawn.position, Job().policeCarSpawn.rotation.EulerAngles().y};
+        EnterVehicle(PlaceVehicle(101, start));
+        DriveTo(site->front.WithZ(start.position.z), 40, 32);
+        EXPECT_TRUE(FindWidget("ObjectiveTimer"));
+        DriveTo(site->front.WithZ(start.position.z), 20, 24);
+        EXPECT_FALSE(FindWidget("ObjectiveTimer"));
+        EXPECT_TRUE(Shows("The robbers are inside the\nBet Center, armed and dangerous!"));
+        LeaveVehicle();
         KillRobbers(robbers);
         ExpectWin("You cleared the Bet Center of all the robbers!", 5000, 2);
         EXPECT_EQ(StoredMoney(), money + 5000 * run);
@@ -284,7 +294,7 @@ TEST_F(CopJobs, TheWatchShopsRobbersEscapeWhenTimeRunsOut) {
     WaitForText("Mission Failed!", 80);
     EXPECT_NEAR(Time::Now() - briefed, 75, 1.5f);
     EXPECT_TRUE(Shows("The robbers have escaped!"));
-    EXPECT_FALSE(Shows("00 : "));
+    EXPECT_FALSE(Shows("00 : ") || FindWidget("ObjectiveMark"));
     EXPECT_EQ(StoredMoney(), money);
 
     Accept(SiteId::WatchShop);
@@ -296,10 +306,25 @@ TEST_F(CopJobs, TheWatchShopsRobbersEscapeWhenTimeRunsOut) {
     ExpectWin("You cleared the Watch Shop of all the robbers!", 5000, 2);
 }
 
+TEST_F(CopJobs, EverySitesOfficersGetThroughTheTrafficToTheirPosts) {
+    StartAs(Cop);
+    KeepAlive();
+    for (const plan::Site& each : std::span(plan::Sites()).first(8)) {
+        SCOPED_TRACE(each.name);
+        Accept(each.id);
+        SetOff();
+        EXPECT_GT(Distance(Here(), each.front), 100);
+        WaitForOfficers();
+        WaitUntil("his post", [&] { return Distance(Officers()[0]->position(), Job().copCheckpoints[0]) < 3; }, 15);
+        Job().object().Send(Msg::ForceEndJob);
+    }
+}
+
 TEST_F(CopJobs, TheGasStationsStarOutlastsARestart) {
     ReportForDuty();
     Accept(SiteId::GasStation1);
     SetOff();
+    EXPECT_EQ(ToHex(ObjectivesUI::Instance()->objectiveTimer->GetColor()), ToHex(Game().copBlueBrighther));
     EXPECT_EQ(GetawayCar().modelId, 113);
     EXPECT_EQ(GetawayCar().currentColor, 4);
     const auto robbers = Robbers();

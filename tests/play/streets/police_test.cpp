@@ -1,12 +1,19 @@
+#include "hud/map/map_ui_manager.h"
 #include "platform/base/lists.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
 #include "play/streets/streets.h"
 #include "player/character/low_weapon_info.h"
+#include "world/ai/nav_areas.h"
 
 namespace corvadine {
 namespace {
 
 constexpr int carbine = 11;
+
+Color ArrowColour() {
+    return MapUIManager::Instance()->miniMapData.playerArrow->GetColor();
+}
 
 TEST_F(Streets, OfficersGetOutToFightAndBackInToChase) {
     StartOnAnEmptyStreet(Robber);
@@ -41,6 +48,44 @@ TEST_F(Streets, OfficersGetOutToFightAndBackInToChase) {
     Rules().PauseSingleplayer();
     EXPECT_TRUE(chase.cops.empty());
     for (const auto& officer : crew) EXPECT_EQ(std::ranges::count(Actors().pedsCache, officer), 1);
+}
+
+TEST_F(Streets, ACarDoesNotWaitForAnOfficerWhoWasStreamedOut) {
+    StartOnAnEmptyStreet(Robber);
+    KeepAlive();
+    Rules().SetWantedLevel(1);
+    VehicleInfo& patrol = SendAlong(VehicleStreamer::policeCar, InEastboundLane(5));
+    CarAIPoliceChase& chase = *patrol.carAI->aiPoliceChase;
+    WaitUntil("the officers", [&] { return !chase.cops.empty(); });
+    const auto crew = chase.cops;
+
+    chase.EnterCar(*crew[0]);
+    EXPECT_FALSE(patrol.carAI->CopOnDuty());
+    crew[1]->transform().SetPosition(OnPavement(140).position);
+    WaitUntil("the chase", [&] { return patrol.carAI->CopOnDuty(); }, 2);
+
+    // A car that is given up within its first second never sets off, and its crew is free again.
+    patrol.carAI->DisableCarAI();
+    chase.ClearCops();
+    RunFor(2);
+    EXPECT_FALSE(chase.IsEnabled());
+    for (const auto& officer : crew) EXPECT_EQ(std::ranges::count(Actors().pedsCache, officer), 1);
+}
+
+TEST_F(Streets, ACopWhoCouldNotDieWhenHeWasStreamedOutCanDieWhenHeIsBack) {
+    StartOnAnEmptyStreet(Robber);
+    AICharacterController& cop = PutOnTheBeat(OnPavement(40));
+    cop.IncreaseInteligence(10, 10, NavArea::outsideShops, false);
+    cop.characterInfo->GiveDamage(500, Game().Player, true);
+    EXPECT_FALSE(cop.IsDead());
+
+    Actors().UnstreamAllActors();
+    while (Actors().SpawnStreetCop(OnPavement(40).position, {}, nullptr, 0, false) != &cop) {
+        ASSERT_LT(Actors().LoadedPedsCount(), 10);
+    }
+    EXPECT_EQ(cop.characterInfo->GetHealth(), 100);
+    cop.characterInfo->GiveDamage(500, Game().Player, true);
+    EXPECT_TRUE(cop.IsDead());
 }
 
 TEST_F(Streets, AtCloseRangeEveryShotHits) {
@@ -81,6 +126,7 @@ TEST_F(Streets, AShotScattersCiviliansAndKillsRaiseTheWantedLevel) {
     EXPECT_FALSE(faraway.IsPedAlerted());
     EXPECT_TRUE(cop.aiAggressive->CurrentWeapon());
     EXPECT_EQ(WantedLevel(), 1);
+    EXPECT_EQ(ArrowColour(), Game().robberRed);
     EXPECT_TRUE(Rules().InWantedArea(Here() + Vec3::right * 99));
     EXPECT_FALSE(Rules().InWantedArea(Here() + Vec3::right * 101));
     RunFor(2);
@@ -116,6 +162,7 @@ TEST_F(Streets, AShotScattersCiviliansAndKillsRaiseTheWantedLevel) {
     PlacePlayer(OnPavement(230));
     WaitUntil("the escape", [] { return WantedLevel() == 0; }, 40);
     EXPECT_NEAR(Time::Now() - left, 33.3f, 0.3f);
+    EXPECT_EQ(ArrowColour(), Game().robberGrey);
 }
 
 TEST_F(Streets, ThereIsNoEscapeInAPoliceCar) {

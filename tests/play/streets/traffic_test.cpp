@@ -4,7 +4,9 @@
 #include "platform/base/lists.h"
 #include "platform/scene/time.h"
 #include "play/streets/streets.h"
+#include "player/player_position.h"
 #include "player/weapons/weaps_manager.h"
+#include "world/traffic/car_ai_drive_to_checkpoint.h"
 #include "world/traffic/car_ai_traffic_driving.h"
 #include "world/traffic/road_checkpoint.h"
 #include "world/vehicles/police_siren.h"
@@ -21,6 +23,7 @@ TEST_F(Streets, TrafficAndPeopleAppearAheadAndOutOfTheWay) {
     Rules().ResumeSingleplayer();
 
     std::set<const Object*> present;
+    std::map<const AICharacterController*, float> lastInRange;
     int carsSeen = 0, peopleSeen = 0;
     float lastPerson = 0;
     beforeEachFrame.emplace_back([&] {
@@ -35,7 +38,9 @@ TEST_F(Streets, TrafficAndPeopleAppearAheadAndOutOfTheWay) {
         EXPECT_LE(Count(DrivenCars()), 15);
         for (const AICharacterController* person : Actors().pedsLoaded) {
             present.insert(&person->object());
-            EXPECT_LT(Distance(person->position(), Here()), 115);
+            if (!before.contains(&person->object()) || Distance(person->position(), Here()) < 100)
+                lastInRange[person] = Time::Now();
+            ASSERT_LT(Time::Now() - lastInRange[person], 3) << "someone lingers beyond 100 m";
             if (before.contains(&person->object())) continue;
             ++peopleSeen;
             EXPECT_GT(person->position().x - Here().x, 50);
@@ -143,6 +148,33 @@ TEST_F(Streets, ACivilianCarStandsWhenRammedFleesWhenShotAndCanBeTaken) {
     Fire();
     useCanister();
     WaitForText("You need to drive a vehicle!", 1);
+}
+
+TEST_F(Streets, AFleeingCarGoesOnFromGoalToGoalAndARouteFollowsTheLanes) {
+    StartOnAnEmptyStreet(Robber);
+    VehicleInfo& car = SendAlong(VehicleStreamer::civilianCar, InEastboundLane(10));
+    CarAI& hub = *car.carAI;
+    hub.MakeRunFromPlayer(Game().Player);
+    WaitUntil("a goal", [&] { return hub.aiDriveToCheckpoint->IsEnabled(); }, 3);
+    // The streets stay loaded round a player who floats above the car.
+    Game().playerPosition->UpdatePosition(false);
+    beforeEachFrame.emplace_back(
+        [&] { Game().playerPosition->transform().SetPosition(car.position() + Vec3::up * 30); });
+    for (int leg = 0; leg < 3; ++leg) {
+        const Vec3 goal = hub.aiDriveToCheckpoint->TargetCheckpoint();
+        WaitUntil("its next goal", [&] { return hub.aiDriveToCheckpoint->TargetCheckpoint() != goal; }, 60);
+        EXPECT_LT(Distance(car.position(), goal), 20);
+    }
+
+    const Vec3 from = plan::Junctions().front().position, to = plan::Junctions().back().position;
+    hub.MakeTrafficDrivingToLocation(from, to);
+    WaitUntil("the route", [&] { return hub.currentTrafficPath.has_value(); }, 2);
+    const std::vector<Vec3>& route = *hub.currentTrafficPath;
+    EXPECT_TRUE(Near(route.front(), from, 3));
+    EXPECT_TRUE(Near(route.back(), to, 8));
+    float length = 0;
+    for (int i = 1; i < Count(route); ++i) length += Distance(route[i - 1], route[i]);
+    EXPECT_LT(length, 1.25f * (std::abs(to.x - from.x) + std::abs(to.z - from.z)));
 }
 
 TEST_F(Streets, ARammedPatrolCarChasesARobberAndOnlyHonksAtACop) {

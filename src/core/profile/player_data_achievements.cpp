@@ -2,6 +2,7 @@
 #include "core/mode.h"
 #include "core/profile/player_data.h"
 #include "net/model/mp_weapons_data.h"
+#include "net/model/saturate.h"
 #include "platform/base/lists.h"
 #include "platform/scene/time.h"
 #include "platform/services/game_services.h"
@@ -18,7 +19,7 @@ bool IsWeapon(int weapon) {
 
 /// A weapon that was never used holds a marker in place of 0.
 void CountKill(int& kills) {
-    kills = std::max(kills, 0) + 1;
+    kills = SaturatingAdd(std::max(kills, 0), 1);
 }
 
 }  // namespace

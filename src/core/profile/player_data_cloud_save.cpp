@@ -1,5 +1,6 @@
 #include "core/profile/player_data.h"
 #include "net/client/mp_client.h"
+#include "net/model/saturate.h"
 #include "net/model/web_text.h"
 #include "platform/base/lists.h"
 #include "platform/base/text.h"
@@ -42,7 +43,7 @@ std::string JobsKey(int stars) {
 }  // namespace
 
 void PlayerData::WebSaveSingleplayerChanges(bool force) {
-    sgProgressChanges = force ? changesPerUpload + 1 : sgProgressChanges + 1;
+    sgProgressChanges = force ? changesPerUpload + 1 : SaturatingAdd(sgProgressChanges, 1);
     if (sgProgressChanges < changesPerUpload || gs_MultiplayerUId.empty()) {
         SaveUploadCounters();
     } else {
@@ -51,9 +52,10 @@ void PlayerData::WebSaveSingleplayerChanges(bool force) {
 }
 
 Routine PlayerData::WebSingleplayerSave() {
+    sgProgress = SaturatingAdd(sgProgress, 1);
     WebFields form{
         {"multiplayerId", gs_MultiplayerUId},
-        {"progress", ++sgProgress},
+        {"progress", sgProgress},
         {"robber_money", robber.money},
         {"cop_money", cop.money},
         {"robber_weapons", JoinInts(robber.weapons)},

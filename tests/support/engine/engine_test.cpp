@@ -1,5 +1,8 @@
 #include "support/engine/engine_test.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -7,6 +10,21 @@
 #include "platform/services/shell.h"
 
 namespace corvadine {
+namespace {
+
+/// Mesa leaks a little. The leak checker can only excuse that by the driver's name, which goes when it is unloaded.
+void KeepDriversLoaded() {
+    std::vector<std::string> loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &loaded);
+    for (const std::string& library : loaded) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}  // namespace
 
 TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "corvadine-test-XXXXXX") {
     if (!mkdtemp(path.data())) Fatal("cannot make a temporary folder");
@@ -36,6 +54,11 @@ void EngineTest::StartEngine() {
     auto started = Engine::Start(options);
     if (!started) Fatal(started.failure().reason);
     engine = std::move(*started);
+}
+
+void EngineTest::StopEngine() {
+    if (engine && options.display != EngineOptions::Display::None) KeepDriversLoaded();
+    engine.reset();
 }
 
 void EngineTest::RunFrames(int count) {

@@ -39,7 +39,7 @@ protected:
     void TearDown() override { StopEngine(); }
 
     void StartEngine();
-    void StopEngine() { engine.reset(); }
+    void StopEngine();
 
     /// Makes objects as a scene's builder does: no handler runs until `build` returns.
     static void Assemble(const std::function<void()>& build) { World::Current().Assemble(build); }

@@ -90,7 +90,10 @@ JobBeginScene& BuildIntro(Object& job, const plan::Site& site, const Approach& a
 
     const Vec3 facade = site.front + Vec3::up * std::min(site.height * 0.4f, 9.f);
     const float standOff = std::max(site.building.Width() * 0.7f, 20.f);
-    Object& rig = AddMark(root, "SceneCamera", view(approach.At(standOff, approach.forecourt - 5, 9).position, facade));
+    // On a forecourt it looks in under the canopy.
+    const float mast = approach.forecourt > 0 ? 3 : 9;
+    Object& rig =
+        AddMark(root, "SceneCamera", view(approach.At(standOff, approach.forecourt - 5, mast).position, facade));
     rig.Add<AudioListener>();
     AddCamera(rig, -1, MaskOf(Layer::Sky), Camera::Clear::Skybox).backdrop = true;
     AddCamera(rig, 0, allLayers & ~MaskOf(Layer::UI, Layer::Sky, Layer::FirstPerson, Layer::Lobby),

@@ -17,7 +17,8 @@ namespace corvadine::content {
 namespace {
 
 Object& BuildAvatar(int team, int skinId) {
-    Object& root = NewObject("Avatar");
+    // Far from the city, so that it is not shown before its player's first record has placed it.
+    Object& root = NewObject("Avatar", MPCharacterIdentity::parkingPlace);
     root.SetActive(false);
     Character character = AddAvatar(root, team, skinId);
 

@@ -8,6 +8,10 @@ namespace {
 /// Beyond the players' own, so that one too many can be let in and then turned away.
 constexpr int spareConnections = 16;
 
+/// What one player sends beyond these is ignored: passing a flood on would overrun everybody else's connection.
+constexpr float longestBurst = 60;
+constexpr float steadyMessagesPerSecond = 15;
+
 /// What a client sends by itself does not show that anybody is playing.
 bool IsAutomatic(ByteView bytes) {
     using enum ClientCommand;
@@ -15,6 +19,17 @@ bool IsAutomatic(ByteView bytes) {
     if (!command) return OpOf(bytes) == NetOp::ObjectsUpdateRequest;
     const ClientCommand code = command->messageCode;
     return code == CharacterStreamedIn || code == VehicleStreamedIn || code == VehicleStreamedOut || code == EchoAnswer;
+}
+
+/// Takes note of a message, and says whether it is to be heeded.
+bool Admit(Player& player, ByteView bytes) {
+    if (IsAutomatic(bytes)) return true;
+    player.idleSeconds = 0;
+    // Positions are merged, so their number makes no difference to the others.
+    if (OpOf(bytes) == NetOp::IdentitiesPosUpdate) return true;
+    if (player.recentMessages >= longestBurst) return false;
+    ++player.recentMessages;
+    return true;
 }
 
 }  // namespace
@@ -88,7 +103,7 @@ void GameServer::Handle(const Transport::Event& event) {
 }
 
 void GameServer::Dispatch(Player& player, ByteView bytes) {
-    if (!IsAutomatic(bytes)) player.idleSeconds = 0;
+    if (!Admit(player, bytes)) return;
     switch (OpOf(bytes)) {
     case NetOp::ClientMessage:
         return IfSound<NetMsg_ClientMessage>(bytes, [&](const auto& m) { OnCommand(player, m); });
@@ -154,6 +169,7 @@ void GameServer::OnCommand(Player& player, const NetMsg_ClientMessage& command) 
 void GameServer::WatchConnections(float elapsedSeconds) {
     for (Player* player : std::vector(roster.All())) {
         player->idleSeconds += elapsedSeconds;
+        player->recentMessages = MoveTowards(player->recentMessages, 0, steadyMessagesPerSecond * elapsedSeconds);
         if (player->outOfStep) {
             Drop(*player);
         } else if (player->idleSeconds > settings.idleKickSeconds) {

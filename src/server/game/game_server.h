@@ -27,8 +27,6 @@ public:
 
     std::uint16_t Port() const { return transport->Port(); }
     void Update(float elapsedSeconds);
-    /// Handles one event of the transport.
-    void Handle(const Transport::Event& event);
 
     Roster& Players() { return roster; }
     Fleet& Vehicles() { return fleet; }
@@ -40,6 +38,7 @@ private:
                StatusBoard& board);
 
     // game_server.cpp
+    void Handle(const Transport::Event& event);
     void Dispatch(Player& player, ByteView bytes);
     void OnCommand(Player& player, const NetMsg_ClientMessage& command);
     void WatchConnections(float elapsedSeconds);

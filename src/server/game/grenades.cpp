@@ -28,7 +28,7 @@ float DamageAt(int kind, float metres) {
 void Grenades::OnThrow(Player& thrower, NetMsg_GrenadeThrowInfo info) {
     if (info.grenadeType != GrenadeKind::Frag && info.grenadeType != GrenadeKind::Stun) return;
     const int weapon = WeaponOf(info.grenadeType);
-    if (!thrower.IsSpawned() || !thrower.inventory.FireRound(weapon)) return;
+    if (!thrower.IsSpawned() || !IsInWorld(info.firstPosition) || !thrower.inventory.FireRound(weapon)) return;
     thrown.push_back({thrower.id, info.grenadeId, info.grenadeType, info.firstPosition, fuseSeconds});
 
     info.playerId = thrower.id;
@@ -46,7 +46,7 @@ void Grenades::OnSamples(const Player& thrower, const std::vector<OtherPositions
 
 void Grenades::OnConfirmation(Player& thrower, const NetMsg_GrenadeConfirmation& confirmation) {
     if (confirmation.type == GrenadeKind::Impact) {
-        if (!confirmation.position || !thrower.IsSpawned()) return;
+        if (!confirmation.position || !IsInWorld(*confirmation.position) || !thrower.IsSpawned()) return;
         if (!thrower.inventory.FireRound(MPWeaponsData::grenadeLauncher)) return;
         return Explode({thrower.id, 0, GrenadeKind::Impact, *confirmation.position}, confirmation.hits);
     }

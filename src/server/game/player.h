@@ -5,6 +5,7 @@
 
 #include "net/model/mp_player_info.h"
 #include "net/wire/position_message.h"
+#include "platform/math/bounds.h"
 #include "platform/transport/transport.h"
 #include "server/game/inventory.h"
 
@@ -15,6 +16,12 @@ using PlayerSet = std::bitset<maxPlayers + 1>;
 
 constexpr float fullHealth = 100;
 constexpr float fullArmour = 100;
+
+/// Whether a place that a client names is one that every message can carry on to the others.
+inline bool IsInWorld(Vec3 place) {
+    constexpr Vec3 reach{3276, 327, 3276};
+    return Bounds{-reach, reach}.Contains(place);
+}
 
 /// One who has registered with the game server. Timers are seconds left, and 0 while they are not running.
 struct Player {
@@ -53,6 +60,8 @@ struct Player {
     float idleSeconds = 0;
     /// Messages that he can be sent before his client falls behind; negative when it has.
     float spareMessages = 0;
+    /// Messages that he has lately sent which may concern the others, less what time has forgiven.
+    float recentMessages = 0;
     /// A reliable message could not be queued, so he can no longer be kept in step.
     bool outOfStep = false;
 

@@ -8,12 +8,6 @@ using Positions = NetMsg_IdentitiesPosUpdate;
 /// Of each kind, from one client between two relays. More than one arrive when the network bunches them.
 constexpr std::size_t mostRecords = 4;
 
-/// Within what the wire can carry in every message.
-bool IsInWorld(Vec3 place) {
-    constexpr float furthestMetres = 3276;
-    return std::abs(place.x) < furthestMetres && std::abs(place.z) < furthestMetres;
-}
-
 template <typename Record>
 void Keep(std::vector<Record>& records, const Record& record) {
     if (records.size() == mostRecords) records.erase(records.begin());

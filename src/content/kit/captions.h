@@ -12,7 +12,7 @@ struct CaptionedSlider {
 
 CaptionedSlider AddCaptionedSlider(Under parent, std::string name, const Place& place, int minValue, int maxValue);
 
-/// Hangs the name of a control's key under it. It vanishes with the control's face.
-void AddKeyCap(Image& face, std::string key);
+/// Hangs the name of a control's key under it, or centres it on another point. It vanishes with the control's face.
+void AddKeyCap(Image& face, std::string key, Align from = Align::Bottom, Vec2 offset = {0, -5});
 
 }  // namespace corvadine::content

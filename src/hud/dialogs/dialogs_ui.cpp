@@ -69,6 +69,12 @@ void DialogsUI::HideCanvas() {
     if (--dialogsVisible == 0) dialogsCanvas->SetEnabled(false);
 }
 
+/// A respawn behind the dialog has opened the minimap, which would keep the big map from updating.
+void DialogsUI::ReturnToBigMap() {
+    mapUIManager->HideMiniMap();
+    mapUIManager->ShowBigMap();
+}
+
 void DialogsUI::ShowExitHome() {
     if (!Open(*exitHomeDialog)) return;
     exitHomeInfo->SetText(std::string("Are you sure you want to exit to main menu?") +
@@ -77,7 +83,7 @@ void DialogsUI::ShowExitHome() {
 }
 
 void DialogsUI::HideExitHome() {
-    if (Close(*exitHomeDialog)) mapUIManager->ShowBigMap();
+    if (Close(*exitHomeDialog)) ReturnToBigMap();
 }
 
 void DialogsUI::ExitToMainMenu() {
@@ -95,7 +101,7 @@ void DialogsUI::ShowChangeTeam() {
 }
 
 void DialogsUI::HideChangeTeam() {
-    if (Close(*changeTeamDialog)) mapUIManager->ShowBigMap();
+    if (Close(*changeTeamDialog)) ReturnToBigMap();
 }
 
 void DialogsUI::ChangeTeam() {
@@ -109,7 +115,7 @@ void DialogsUI::ShowRewardsDialog() {
 }
 
 void DialogsUI::HideRewardsDialog() {
-    if (Close(rewardsDialog->object())) mapUIManager->ShowBigMap();
+    if (Close(rewardsDialog->object())) ReturnToBigMap();
 }
 
 void DialogsUI::ShowCopJobDialog(Object* waiter, Camera* uiCamera, const std::string& title, const std::string& info,

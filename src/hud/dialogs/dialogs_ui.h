@@ -88,6 +88,7 @@ private:
     /// Both return false, and count nothing, when the dialog already is as asked.
     bool Open(Object& dialog);
     bool Close(Object& dialog);
+    void ReturnToBigMap();
     Routine SlideInBriefing();
 
     int dialogsVisible = 0;

@@ -94,7 +94,7 @@ public:
     void AnimateJobIcon(int id, Color color);
     void StopJobIconAnimation(int id);
     void BigMapIconsToggleChanged();
-    /// The first icon in use on the big map, if there is one.
+    /// The first icon on the big map that its job wants seen, if there is one.
     UiRect* GetActiveIcon() const;
 
     void ShowJobInfo(int id);

@@ -134,7 +134,7 @@ void MapUIManager::TurnJobIconRings() const {
 
 UiRect* MapUIManager::GetActiveIcon() const {
     for (const JobIconData& icon : jobIcons) {
-        if (icon.active) return icon.bigMapIcon->mainRect;
+        if (icon.active && icon.visible) return icon.bigMapIcon->mainRect;
     }
     return nullptr;
 }

@@ -61,6 +61,7 @@ void Tutorial::UpdateJobIconHint() {
         SetShown(*bigMapTouchTutorial, false);
     } else if (!IsShown(*bigMapTouchTutorial)) {
         PointAt(*bigMapTouchTutorial, *icon);
+        mapUIManager->CenterBigMapOn(icon->AnchoredPosition());
     } else if (mapUIManager->JobInfoActive()) {
         SetShown(*bigMapTouchTutorial, false);
         MarkDone(JobIconHint);

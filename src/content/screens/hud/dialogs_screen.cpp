@@ -45,9 +45,9 @@ void AddBriefing(DialogsUI& ui) {
     ui.copJobCountdown =
         AddLabel(dialog, "Countdown", Place::At(Align::BottomRight, {-18, theme::gap}, {110, theme::buttonHeight}), "",
                  {.size = theme::titleSize, .align = Align::Right});
-    AddButton(dialog, Place::At(Align::Bottom, {0, theme::gap}, {150, theme::buttonHeight}), "Start", theme::cop)
-        .Calls(ui, &DialogsUI::CopJobStart)
-        .WithKey(Key::Enter);
+    const ButtonParts start =
+        AddButton(dialog, Place::At(Align::Bottom, {0, theme::gap}, {150, theme::buttonHeight}), "Start", theme::cop);
+    AddShortcut(start.Calls(ui, &DialogsUI::CopJobStart).face, Key::Enter, "Enter");
 }
 
 void AddSmallDialog(DialogsUI& ui) {
@@ -56,9 +56,10 @@ void AddSmallDialog(DialogsUI& ui) {
     Image& dimmer =
         Inactive(AddImage(*ui.dialogsCanvas, "SmallDialog", Place::Filling(), nullptr, theme::scrim.WithAlpha(0.45f)));
     ui.smallDialog = dimmer.object();
-    Image& panel = AddPanel(dimmer, "Panel", Place::Centered({330, 140}), theme::panel.WithAlpha(1));
+    Image& panel = AddPanel(dimmer, "Panel", Place::Centered({330, 140}), paper.WithAlpha(1));
     panel.object().Add<NeedsPointer>();
     ui.smallDialogInfo = AddDialogText(panel, 6);
+    ui.smallDialogInfo->SetColor(ink);
 
     const auto bind = [&](ButtonParts answer, DialogsUI::SmallDialogButton which, Ref<Object>& button,
                           Ref<Label>& caption) {
@@ -72,10 +73,10 @@ void AddSmallDialog(DialogsUI& ui) {
 
 void AddSirenController(DialogsUI& ui, CAR_Input& input) {
     enum SirenChoice { lightsOnly, wail, yelp, priority };
-    Image& panel =
-        Inactive(AddPanel(*ui.dialogsCanvas, "SirenController", Place::At(Align::Top, {0, -56}, {330, 100})));
+    Image& panel = Inactive(AddPanel(*ui.dialogsCanvas, "SirenController", Place::At(Align::Top, {0, -56}, {330, 100}),
+                                     theme::panel.WithAlpha(1)));
     panel.object().Add<NeedsPointer>();
-    AddCloseButton(panel).Calls(ui, &DialogsUI::HidePoliceSirenController).WithKey(Key::G, -1);
+    AddShortcut(AddCloseButton(panel).Calls(ui, &DialogsUI::HidePoliceSirenController).face, Key::G, "G", -1);
     const auto button = [&](int column, int row, std::string caption) {
         const Vec2 offset = Vec2{8, -8} + Vec2(column, row) * Vec2{93, -44};
         return AddButton(panel, Place::At(Align::TopLeft, offset, {88, 40}), std::move(caption));

@@ -7,6 +7,7 @@ namespace corvadine::content::art {
 namespace {
 
 constexpr Vec2 overlaySize{320, 180};
+constexpr const char* arrow = "M12 4 18.5 19.5 12 15.8 5.5 19.5Z";
 
 /// On a square of 24.
 SpritePtr Rimmed(Path shape, float rimWidth) {
@@ -19,7 +20,7 @@ void PaintVignette(Painter& painter, Color color, float raggedness) {
     painter.Fill(Path::Rectangle({}, overlaySize), Ink([=](Vec2 point) {
                      const Vec2 fromCentre = (point - overlaySize / 2) * Vec2{2 / overlaySize.x, 2 / overlaySize.y};
                      const float reach = Length(fromCentre) + raggedness * (Noise(point.x / 22, point.y / 22) - 0.5f);
-                     return color.WithAlpha(color.a * SmoothStep(0, 1, InverseLerp(0.55f, 1.35f, reach)));
+                     return color.WithAlpha(color.a * SmoothStep(0, 1, InverseLerp(0.65f, 1.45f, reach)));
                  }));
 }
 
@@ -95,6 +96,13 @@ const SpritePtr& Lightning() {
     return sprite;
 }
 
+const SpritePtr& Glow() {
+    static const SpritePtr sprite = PaintedSprite({128, 128}, 1, [](Painter& painter) {
+        painter.Fill("O64 64 64", Ink::Radial({64, 64}, 12, Color::white, 64, Color::white.WithAlpha(0)));
+    });
+    return sprite;
+}
+
 const SpritePtr& HitArc() {
     static const SpritePtr sprite = PaintedSprite({200, 200}, 2, [](Painter& painter) {
         painter.Fill("M62 27 Q76 17 92 14.5 L100 3 108 14.5 Q124 17 138 27 Q100 16 62 27Z");
@@ -112,7 +120,44 @@ const SpritePtr& Marker() {
 }
 
 const SpritePtr& PlayerArrow() {
-    static const SpritePtr sprite = Rimmed("M12 2.5 20 21 12 16.5 4 21Z", 1.8f);
+    static const SpritePtr sprite = Rimmed(arrow, 0.5f);
+    return sprite;
+}
+
+const SpritePtr& ArrowHalo() {
+    static const SpritePtr sprite = PaintedSprite({24, 24}, 4, [](Painter& painter) {
+        painter.Stroke(arrow, 7, rim);
+        painter.Stroke(arrow, 5.2f);
+        painter.Erase(arrow);
+    });
+    return sprite;
+}
+
+const SpritePtr& MapPointer() {
+    static const SpritePtr sprite = PaintedSprite({48, 48}, 4, [](Painter& painter) {
+        const Path ticks = "M24 2 V9 M24 39 V46 M2 24 H9 M39 24 H46";
+        painter.Stroke(ticks, 3.6f, rim);
+        painter.Stroke(ticks, 1.8f);
+    });
+    return sprite;
+}
+
+const SpritePtr& Compass() {
+    static const SpritePtr sprite = PaintedSprite({64, 76}, 3, [](Painter& painter) {
+        constexpr Vec2 centre{32, 45};
+        painter.Stroke(Path::Circle(centre, 20), 1.2f);
+        painter.Fill(Path::Star(centre, 17, 5, 4).Turned(45, centre), Color::white.WithAlpha(0.6f));
+        painter.Fill(Path::Star(centre, 29, 6, 4));
+        painter.Fill(Path::Text("N", {centre.x, 7}, 15));
+    });
+    return sprite;
+}
+
+const SpritePtr& RangeRings() {
+    static const SpritePtr sprite = PaintedSprite({100, 100}, 4, [](Painter& painter) {
+        for (float radius = 12; radius < 50; radius += 12) painter.Stroke(Path::Circle({50, 50}, radius), 0.5f);
+        painter.Stroke("M50 0 V100 M0 50 H100", 0.5f);
+    });
     return sprite;
 }
 

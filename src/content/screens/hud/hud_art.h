@@ -41,12 +41,21 @@ const SpritePtr& Bar();
 /// Over the whole screen, in their own colours.
 const SpritePtr& Blood();
 const SpritePtr& Lightning();
+/// A spot that fades towards its edge, with no rim.
+const SpritePtr& Glow();
 /// An arc at the top of a square that turns about the crosshair.
 const SpritePtr& HitArc();
 
 /// Looks the same at every quarter turn, as it spins.
 const SpritePtr& Marker();
 const SpritePtr& PlayerArrow();
+/// A white border that sets the arrow off, whichever team's colour it has.
+const SpritePtr& ArrowHalo();
+/// Four ticks, open in the middle so that what they point at stays in view.
+const SpritePtr& MapPointer();
+const SpritePtr& Compass();
+/// Rings like those of a radar screen, with no rim.
+const SpritePtr& RangeRings();
 const SpritePtr& Dot();
 const SpritePtr& DeadCross();
 const SpritePtr& DashedRing();

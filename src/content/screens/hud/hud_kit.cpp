@@ -41,6 +41,11 @@ Label& AddDialogText(Under panel, float fromTop) {
                     {.size = theme::buttonSize, .bold = false});
 }
 
+void AddShortcut(Image& face, Key key, std::string name, int rank) {
+    face.object().Add<KeyBinding>(key, rank);
+    AddKeyCap(face, std::move(name), Align::BottomLeft, {3, 3});
+}
+
 HoldToLoad& MakeHoldButton(Image& face, const Place& barPlace) {
     face.takesTouches = true;
     HoldToLoad& hold = face.object().Add<HoldToLoad>();

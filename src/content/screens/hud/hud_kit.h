@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/kit/widgets.h"
+#include "content/kit/captions.h"
 #include "content/scenes/city_scene.h"
 
 namespace corvadine {
@@ -12,6 +12,8 @@ namespace corvadine::content {
 
 /// Sort orders, from the bottom up.
 namespace hudOrder {
+/// Blood and sparks, which must not hide the touch controls.
+inline constexpr int wounds = theme::order::controls - 1;
 inline constexpr int multiplayer = theme::order::hud - 1;
 inline constexpr int status = theme::order::hud;
 inline constexpr int weapon = status + 1;
@@ -50,6 +52,8 @@ inline constexpr Color emptyStarColor = Color::Hex(0x667088);
 ButtonParts AddAnswer(Under panel, int index, int count, std::string caption, Color color = theme::neutral);
 /// The message between a dialog's top and its answers.
 Label& AddDialogText(Under panel, float fromTop);
+/// Binds a key to a button, and prints it on the button's lower left corner.
+void AddShortcut(Image& face, Key key, std::string name, int rank = 0);
 
 /// Makes a picture a button that must be held, with a bar that fills in `barPlace` meanwhile.
 HoldToLoad& MakeHoldButton(Image& face, const Place& barPlace);

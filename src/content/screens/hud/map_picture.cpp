@@ -1,10 +1,13 @@
 #include "content/screens/hud/map_picture.h"
 
 #include "content/city/city.h"
+#include "content/city/layout/layout.h"
+#include "content/city/props/prop_models.h"
 #include "content/kit/painter.h"
 #include "content/plan/island.h"
 #include "content/plan/places.h"
 #include "hud/map/map_points.h"
+#include "platform/math/random.h"
 
 namespace corvadine::content {
 namespace {
@@ -16,6 +19,8 @@ constexpr Color pavement = Color::Hex(0x2F3644);
 constexpr Color road = Color::Hex(0xE9E4D6);
 constexpr Color plot = Color::Hex(0x77705F);
 constexpr Color landmark = Color::Hex(0xD9AE62);
+constexpr Color footpath = Color::Hex(0xD9C48F);
+constexpr Color treeTop = Color::Hex(0x376E44);
 constexpr Color shadow = Color::Hex(0x10141C, 0.35f);
 
 /// By plan::ShoreKind.
@@ -41,6 +46,20 @@ Path Drawn(const plan::Area& area, float cornerMetres = 0) {
     return Path::Rectangle(Drawn(Vec2{area.minX, area.maxZ}),
                            Vec2{area.Width(), area.Depth()} * MapPoints::locationOffset,
                            cornerMetres * MapPoints::locationOffset);
+}
+
+void PaintSea(Painter& painter) {
+    constexpr float pitch = 40;
+    painter.Fill(Path::Rectangle({}, painter.Size()), mapSeaColor);
+    RandomSource random(3);
+    for (float y = pitch / 2; y < MapPoints::pictureSize; y += pitch) {
+        for (float x = pitch / 2; x < MapPoints::pictureSize; x += pitch) {
+            const Path wave = Path("M-6 0 Q-3 3 0 0 Q3 3 6 0").Moved(Vec2{x, y} + random.InUnitCircle() * 13);
+            // They die away from the island, so that the picture has no edge.
+            const float nearness = 1 - Distance(Vec2{x, y}, painter.Size() / 2) / (MapPoints::pictureSize * 0.55f);
+            painter.Stroke(wave, 0.9f, shallows.WithAlpha(Clamp01(nearness)));
+        }
+    }
 }
 
 void PaintIsland(Painter& painter) {
@@ -89,16 +108,37 @@ void PaintBuildings(Painter& painter) {
     }
 }
 
+void PaintGreenery(Painter& painter, const town::Quarter& quarter) {
+    using enum town::PropKind;
+    constexpr float crownMetres = 3.2f;
+    for (const town::Patch& patch : quarter.patches) {
+        if (patch.ground == town::Ground::Sand) painter.Fill(Drawn(patch.area), footpath);
+    }
+    for (const town::Prop& prop : quarter.props) {
+        const Vec3 at = prop.spot.position;
+        const bool isTree = prop.kind == Tree || prop.kind == Pine || prop.kind == Poplar || prop.kind == Palm;
+        if (prop.kind == Pond) {
+            const Vec2 half = town::model::pondSize / 2;
+            painter.Fill(Drawn(plan::Area::Around(at.x, at.z, half.x, half.y), 5), shallows);
+        } else if (isTree && (!quarter.lot || plan::LotAt(at))) {
+            painter.Fill(Path::Circle(Drawn(at.XZ()), crownMetres * MapPoints::locationOffset), treeTop);
+        }
+    }
+}
+
+void PaintMap(Painter& painter) {
+    PaintSea(painter);
+    PaintIsland(painter);
+    PaintStreets(painter);
+    PaintBuildings(painter);
+    for (const town::Quarter& quarter : town::Quarters()) PaintGreenery(painter, quarter);
+}
+
 }  // namespace
 
 const SpritePtr& MapPicture() {
-    static const SpritePtr sprite = PaintedSprite(Vec2{1, 1} * MapPoints::pictureSize,
-                                                  texturePixels / MapPoints::pictureSize, [](Painter& painter) {
-                                                      painter.Fill(Path::Rectangle({}, painter.Size()), mapSeaColor);
-                                                      PaintIsland(painter);
-                                                      PaintStreets(painter);
-                                                      PaintBuildings(painter);
-                                                  });
+    static const SpritePtr sprite =
+        PaintedSprite(Vec2{1, 1} * MapPoints::pictureSize, texturePixels / MapPoints::pictureSize, PaintMap);
     return sprite;
 }
 

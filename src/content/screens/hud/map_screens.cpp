@@ -26,6 +26,12 @@ Image& AddMark(Under map, std::string name, float side, SpritePtr sprite, Color 
     return Disabled(AddImage(map, std::move(name), Place::Centered({side, side}), std::move(sprite), color));
 }
 
+Image& AddArrow(Under map, float side) {
+    Image& arrow = AddImage(map, "Arrow", Place::Centered({side, side}), art::PlayerArrow());
+    AsTrimming(AddImage(arrow, "Halo", Place::Filling(), art::ArrowHalo()));
+    return arrow;
+}
+
 Object& AddLayer(Image& picture, std::string name) {
     return AddRect(picture, std::move(name), Place::Filling()).object();
 }
@@ -45,6 +51,8 @@ void AddMiniMap(MapUIManager& map, Canvas& canvas) {
     window.object().Add<Mask>().cornerRadius = 4;
     map.miniMapMask = window;
     map.miniMapRoot = AddRect(window, "Root", Place::Centered({}));
+    // What is left to see indoors.
+    AddImage(*map.miniMapRoot, "Rings", Place::Centered({130, 130}), art::RangeRings(), theme::neutral);
 
     Image& picture = AddImage(*map.miniMapRoot, "Picture", Place::Centered(pictureSize), MapPicture());
     picture.rect().SetPivot(Vec2{0.5f, 0.5f} + MapPoints::pivotOffset / MapPoints::pictureSize);
@@ -55,7 +63,9 @@ void AddMiniMap(MapUIManager& map, Canvas& canvas) {
     map.spottedIcon = AddMark(picture, "Spotted", 12, art::Sticker(art::siren, alarmColor));
     AddMarkers(map, &MapMarker::miniMap, picture, 11);
     map.playerChaseMiniMap = AddMark(picture, "Chased", 8, art::Dot());
-    map.miniMapData.playerArrow = AddImage(window, "Arrow", Place::Centered({12, 12}), art::PlayerArrow());
+    map.miniMapData.playerArrow = AddArrow(window, 15);
+    // Beside the frame, as a far marker may stand anywhere along the inside of it.
+    AddKeyCap(frame, "M", Align::BottomRight, {8, 7});
 
     map.miniNotifications = AddOutlinedLabel(frame, "SocialLine", Place::BottomBand(4, 20, 6), "",
                                              {.align = Align::Left, .wrap = false, .sprites = HudSheet()});
@@ -99,10 +109,10 @@ void AddDraggedMap(MapUIManager& map, Canvas& canvas) {
     map.bigMapIcons = AddLayer(picture, "Jobs");
     map.bigMapMPlayers = AddLayer(picture, "Players");
     AddMarkers(map, &MapMarker::bigMap, picture, 18);
-    map.bigMapData.playerArrow = AddImage(picture, "Arrow", Place::Centered({18, 18}), art::PlayerArrow());
+    map.bigMapData.playerArrow = AddArrow(picture, 24);
 
     // The pointer stays in the middle while the map moves, and must not be drawn over a job's panel.
-    AddImage(view, "Pointer", Place::Centered({24, 24}), art::Sticker(PictogramOf(Icon::Crosshair)));
+    AddImage(view, "Pointer", Place::Centered({48, 48}), art::MapPointer());
     AddJobPanel(map, picture);
     map.jobInfoPanel->object().Add<Canvas>().sortOrder = hudOrder::panels + 1;
 }
@@ -119,10 +129,11 @@ Toggle& AddLayerToggle(MapUIManager& map, Canvas& canvas, int row, std::string c
 }
 
 void AddBigMapControls(MapUIManager& map, Canvas& canvas) {
-    AddIconButton(canvas, "Close", Place::At(Align::TopRight, {-hudMargin, -hudMargin}, {46, 44}), Icon::Close,
-                  theme::danger)
-        .Calls(map, &MapUIManager::CloseBigMap)
-        .WithKey(Key::M);
+    AddImage(canvas, "Compass", Place::At(Align::TopLeft, {2 * hudMargin, -2 * hudMargin}, {64, 76}), art::Compass(),
+             Color::white.WithAlpha(0.6f));
+    const ButtonParts close = AddIconButton(
+        canvas, "Close", Place::At(Align::TopRight, {-hudMargin, -hudMargin}, {46, 44}), Icon::Close, theme::danger);
+    AddShortcut(close.Calls(map, &MapUIManager::CloseBigMap).face, Key::M, "M");
     Image& clock =
         AddPlate(canvas, "Clock", Place::At(Align::TopRight, {-hudMargin - 52, -hudMargin}, {92, 44}), theme::panel);
     map.timeText = AddLabel(clock, "Time", Place::Filling(4), "", {.size = theme::titleSize, .wrap = false});

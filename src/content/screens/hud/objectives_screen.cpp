@@ -16,8 +16,6 @@ namespace {
 /// Of the controls that share the E key, these come before a store's button and a door's.
 enum UseRank { reviveRank = -2, objectiveRank };
 
-constexpr Color noticeColor = theme::panel.WithAlpha(0.86f);
-
 PlayerObjective& BuildObjectiveSphere() {
     Object& sphere = NewObject("PlayerObjective");
     sphere.SetLayer(Layer::IgnoreRaycast);
@@ -35,15 +33,15 @@ void AddPrompts(ObjectivesUI& ui, Canvas& canvas) {
     ui.objectiveText = Inactive(AddOutlinedLabel(canvas, "ObjectiveText", Place::Centered({300, 44}), "",
                                                  {.size = theme::buttonSize, .sprites = HudSheet()}));
 
-    const ButtonParts tap = AddButton(canvas, Place::Centered(buttonSize), "ObjectiveButton")
-                                .Calls(ui, &ObjectivesUI::OnButtonPress)
-                                .WithKey(Key::E, objectiveRank);
+    const ButtonParts tap =
+        AddButton(canvas, Place::Centered(buttonSize), "ObjectiveButton").Calls(ui, &ObjectivesUI::OnButtonPress);
+    AddShortcut(tap.face, Key::E, "E", objectiveRank);
     ui.buttonImage = Inactive(tap.face);
     ui.buttonInfo = tap.caption;
 
     Image& hold = Inactive(AddImage(canvas, "HoldButton", Place::Centered(buttonSize), theme::ButtonShape()));
     MakeHoldButton(hold, Place::TopBand(-16, 11)).eventType = HoldToLoad::Action::Revive;
-    hold.object().Add<KeyBinding>(Key::E, reviveRank);
+    AddShortcut(hold, Key::E, "E", reviveRank);
     ui.holdButtonImage = hold;
     ui.holdButtonInfo = AddLabel(hold, "Caption", Place::Filling(6), "", {.size = theme::headingSize});
 }
@@ -58,13 +56,13 @@ void AddSquadOrders(ObjectivesUI& ui, Canvas& canvas) {
     constexpr const char* captions[] = {"Follow Me", "Stay Here", "Lead The Way", "Fall Back"};
     constexpr Key keys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4};
     ui.copsCommands =
-        Inactive(AddPanel(canvas, "SquadOrders", Place::At(Align::TopRight, {-62, -88}, {230, 94}), noticeColor));
+        Inactive(AddPanel(canvas, "SquadOrders", Place::At(Align::Bottom, {-20, hudMargin}, {230, 94}), theme::panel));
     for (int order = 0; order < 4; ++order) {
         const Vec2 cell(order % 2, order / 2);
-        AddButton(*ui.copsCommands, Place::At(Align::TopLeft, Vec2{6, -6} + cell * Vec2{112, -44}, {106, 38}),
-                  captions[order], theme::cop)
-            .Calls(ui, &ObjectivesUI::SendCopsCommand, order + 1)
-            .WithKey(keys[order]);
+        const Place place = Place::At(Align::TopLeft, Vec2{6, -6} + cell * Vec2{112, -44}, {106, 38});
+        const ButtonParts button = AddButton(*ui.copsCommands, place, captions[order], theme::cop);
+        button.Calls(ui, &ObjectivesUI::SendCopsCommand, order + 1);
+        AddShortcut(button.face, keys[order], std::to_string(order + 1));
     }
     ui.copsCommandSentText = Inactive(
         AddOutlinedLabel(canvas, "OrderSent", Place::Centered({260, 34}, {0, 50}), "", {.size = theme::titleSize}));
@@ -72,7 +70,7 @@ void AddSquadOrders(ObjectivesUI& ui, Canvas& canvas) {
 
 void AddNotification(ObjectivesUI& ui, Canvas& canvas) {
     UiRect& zoom = AddZoom(canvas, Align::Center, {0, -6}, 1.4f);
-    ui.notification = Inactive(AddPlate(zoom, "Notification", Place::Centered({180, 48}, {0, 90}), noticeColor));
+    ui.notification = Inactive(AddPlate(zoom, "Notification", Place::Centered({180, 48}, {0, 90}), theme::panel));
     ui.notificationTitle =
         AddLabel(*ui.notification, "Title", Place::TopBand(3, 19, 6), "", {.size = 13, .sprites = HudSheet()});
     ui.notificationInfo = AddLabel(*ui.notification, "Info", Place::Filling(6, 3, 6, 20), "",
@@ -80,7 +78,7 @@ void AddNotification(ObjectivesUI& ui, Canvas& canvas) {
 }
 
 void AddProgressBars(ObjectivesUI& ui, Canvas& canvas) {
-    ui.basicLoading = Inactive(AddPlate(canvas, "Progress", Place::Centered({220, 46}, {0, -112}), noticeColor));
+    ui.basicLoading = Inactive(AddPlate(canvas, "Progress", Place::Centered({220, 46}, {0, -112}), theme::panel));
     ui.basicLoadingText = AddLabel(*ui.basicLoading, "Info", Place::TopBand(3, 22, 8), "");
     ui.basicLoadingBar = AddProgressBar(*ui.basicLoading, "Bar", Place::BottomBand(8, 12, 10), theme::primary);
     ui.basicLoadingBar->SetFill(0);
@@ -89,14 +87,14 @@ void AddProgressBars(ObjectivesUI& ui, Canvas& canvas) {
         for (float x = 15; x < 150; x += 30) PaintIcon(painter, Icon::Money, {x, 15}, 29);
     });
     const Place row = Place::Centered({170, 34});
-    ui.cashLoading = Inactive(AddPlate(canvas, "CashBar", Place::Centered({190, 46}, {0, -112}), noticeColor));
+    ui.cashLoading = Inactive(AddPlate(canvas, "CashBar", Place::Centered({190, 46}, {0, -112}), theme::panel));
     AddImage(*ui.cashLoading, "Bags", row, bags, theme::neutral);
     ui.cashLoadingEmpty = AddImage(*ui.cashLoading, "Filling", row, bags, Color::Hex(0xA8DDB0));
     ui.cashLoadingFull = AddImage(*ui.cashLoading, "Full", row, bags, Color::Hex(0x45C25C));
 }
 
 void AddJobComplete(ObjectivesUI& ui, Canvas& canvas) {
-    Image& panel = Inactive(AddPlate(AddZoom(canvas, Align::Center, {0, 34}, 1.45f), "JobComplete",
+    Image& panel = Inactive(AddPlate(AddZoom(canvas, Align::Center, {0, 46}, 1.3f), "JobComplete",
                                      Place::Centered({280, 105}), theme::panel));
     ui.jobCompleteImage = panel;
     ui.jobCompleteTitle = AddLabel(panel, "Title", Place::TopBand(3, 24, 28), "", {.size = 19});
@@ -111,10 +109,11 @@ void AddJobComplete(ObjectivesUI& ui, Canvas& canvas) {
     const ButtonParts cross =
         AddIconButton(panel, "Close", Place::At(Align::TopRight, {-4, -4}, {23, 23}), Icon::Close, theme::danger);
     const ButtonParts button =
-        AddButton(panel, Place::Around(Align::Bottom, {0, -19}, {96, 28}), "Continue", theme::confirm)
+        AddButton(panel, Place::Around(Align::Bottom, {0, -20}, {104, 30}), "Continue", theme::confirm)
             .WithKey(Key::Enter);
     button.caption->format.size = 12;
     button.object().Add<NeedsPointer>();
+    AddKeyCap(button.face, "Enter");
     ui.jobCompletedClose1 = Inactive(cross.Calls(ui, &ObjectivesUI::HideJobComplete).face);
     ui.jobCompletedClose2 = Inactive(button.Calls(ui, &ObjectivesUI::HideJobComplete).face);
 }

@@ -15,8 +15,9 @@ constexpr float moneyEdge = -hudMargin - weaponButtonSize.x - 6;
 constexpr float moneyHeight = 30;
 
 void AddOverlays(StatsUI& stats, Canvas& canvas) {
-    stats.bloodScreen = Inactive(AddImage(canvas, "Blood", Place::Filling(), art::Blood()));
-    stats.electricScreen = Inactive(AddImage(canvas, "Taser", Place::Filling(), art::Lightning()));
+    Canvas& wounds = AddCanvas(canvas, "Wounds", hudOrder::wounds);
+    stats.bloodScreen = Inactive(AddImage(wounds, "Blood", Place::Filling(), art::Blood()));
+    stats.electricScreen = Inactive(AddImage(wounds, "Taser", Place::Filling(), art::Lightning()));
     stats.blindScreen =
         Inactive(AddImage(AddCanvas(canvas, "Glare", hudOrder::glare), "Blind", Place::Filling(), nullptr));
     for (int slot = 0; slot < StatsUI::shotIndicatorCount; ++slot)
@@ -104,6 +105,9 @@ void AddMessages(StatsUI& stats, Canvas& canvas) {
 void AddDeathScreen(StatsUI& stats, Canvas& canvas) {
     stats.diedText =
         Inactive(AddOutlinedLabel(canvas, "Died", Place::Centered({500, 80}, {0, 105}), "YOU DIED", {.size = 64}));
+    // It grows with the message, from behind it, until it dims the whole screen.
+    AddImage(AddCanvas(*stats.diedText, "Gloom", hudOrder::wounds - 1), "Shade", Place::Centered({3000, 2000}),
+             art::Glow(), Color::Hex(0x1A0406, 0.6f));
 
     Image& killer = Inactive(AddPlate(canvas, "KilledBy", Place::Centered({250, 92}, {0, 12}), theme::panel));
     stats.mpKilledBy = killer.rect();

@@ -19,6 +19,7 @@ void AddWeaponButton(Canvas& canvas, WeapsManager& manager) {
     Image& plate = AddPanel(canvas, "Weapons", Place::At(Align::TopRight, {-hudMargin, -hudMargin}, weaponButtonSize),
                             theme::glass);
     MakeButton(plate).Calls(manager, &WeapsManager::ShowWeapsMenu).WithKey(Key::Q);
+    AddKeyCap(plate, "Q", Align::BottomLeft, {11, 11});
     for (WeaponInfo& weapon : manager.playerWeapons->weapons) {
         weapon.spriteSmall = AddImage(plate, "InHand", Place::Filling(6), WeaponSilhouette(weapon.weapIndex));
         weapon.spriteSmall->keepsAspect = true;
@@ -47,9 +48,9 @@ Image& AddContextButton(Canvas& canvas, std::string name, const Pictogram& icon,
     const Place place = Place::At(Align::TopRight, {-hudMargin, counterTop - counterHeight - 4}, {46, 46});
     Image& face = Disabled(AddImage(canvas, std::move(name), place, theme::DiscShape(), color));
     face.takesTouches = true;
-    face.object().Add<KeyBinding>(Key::G);
     AsTrimming(AddImage(face, "Rim", Place::Filling(), theme::RingShape(), Color::white.WithAlpha(0.6f)));
     AsTrimming(AddImage(face, "Icon", Place::Filling(7), art::Sticker(icon)));
+    AddShortcut(face, Key::G, "G");
     return face;
 }
 

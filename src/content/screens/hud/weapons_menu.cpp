@@ -21,6 +21,8 @@ constexpr float itemTileWidth = 108;
 /// The shop sells a weapon's ammunition up to this many magazines, but never past `mostRoundsSold`.
 constexpr int magazinesSold = 20;
 constexpr int mostRoundsSold = 990;
+/// The multiplayer table, which does not sell drugs, has no price for them.
+constexpr int drugsPrice = 750;
 
 struct Item {
     SpecialItem item;
@@ -97,11 +99,9 @@ void AddStrip(WeapsManager& manager, Canvas& canvas) {
     Image& panel = AddPanel(page, "Panel", Place::Centered({776, stripHeight + 66}));
     AddLabel(panel, "Title", Place::At(Align::TopLeft, {16, -8}, {200, 38}), "WEAPONS",
              {.size = theme::titleSize, .align = Align::Left});
-    AddCloseButton(panel)
-        .Calls(manager, &WeapsManager::HideWeapsMenu)
-        .WithKey(Key::Q)
-        .face.rect()
-        .SetAnchoredPosition({-12, -11});
+    Image& close = AddCloseButton(panel).Calls(manager, &WeapsManager::HideWeapsMenu).face;
+    close.rect().SetAnchoredPosition({-12, -11});
+    AddShortcut(close, Key::Q, "Q");
 
     manager.weapsPanelScrollRect =
         AddScrollView(panel, "Carried", Place::BottomBand(10, stripHeight, 9), Scrolls::Horizontally);
@@ -150,6 +150,7 @@ void StockShop(WeaponShopList& list) {
         tile.weaponId = -static_cast<int>(item.item);
         tile.sortId = static_cast<int>(list.weapons.size()) - 1;
         tile.terms = MPWeaponsData::sweapons[static_cast<int>(item.item)];
+        if (item.item == SpecialItem::Drugs) tile.terms.magPrice = drugsPrice;
         tile.maxAmmo = tile.terms.magAmmo;
         tile.ammoIcon->SetSprite(ItemIcon(item.item));
         tile.ammoIcon->SetColor(Color::white);
@@ -162,7 +163,7 @@ Label& AddShop(WeapsManager& manager, Canvas& canvas) {
     Image& page = Inactive(AddScrim(canvas, "Shop"));
     manager.weapsShopPanel = page.object();
     const DialogParts dialog = AddDialog(page, "Panel", {gridWidth + 20, 424}, "WEAPON SHOP");
-    AddCloseButton(dialog).Calls(manager, &WeapsManager::ShowWeapsMenu).WithKey(Key::Q);
+    AddShortcut(AddCloseButton(dialog).Calls(manager, &WeapsManager::ShowWeapsMenu).face, Key::Q, "Q");
 
     WeaponShopList& list = page.object().Add<WeaponShopList>();
     list.contentRect = AddScrollView(dialog, "Tiles", Place::Filling(13, 8, 7, dialogTitleHeight + 4)).content;

@@ -1,0 +1,143 @@
+#include "core/high_risk_area.h"
+#include "platform/scene/screen.h"
+#include "play/hud/hud_play.h"
+#include "world/sky/sky_manager.h"
+
+namespace corvadine {
+namespace {
+
+using plan::SiteId;
+
+TEST_F(Hud, ThreeHintsLeadANewPlayerToTheMapAJobAndTheShopAndNeverComeBack) {
+    showHints = true;
+    StartAs(Robber);
+    EXPECT_EQ(WidthOf(*Stats().healthUI), 100);
+    EXPECT_EQ(WidthOf(*Stats().armourUI), 100);
+    EXPECT_EQ(TextOf("Money"), "$3000");
+    EXPECT_TRUE(FindWidget("MiniMapHint/Finger"));
+    Inspect("first-look");
+
+    SkyManager::Instance()->SetTime(7 + 5.1f / 60, false);
+    Tap("MiniMap");
+    RunFrames(3);
+    EXPECT_EQ(TextOf("Clock/Time"), "07 : 05");
+    EXPECT_EQ(Stored("tutorialStatus"), 1);
+    Inspect("hint-job");
+    WaitForText("07 : 06");
+
+    // The finger points up at the icon.
+    ASSERT_TRUE(FindWidget("JobHint/Finger"));
+    const Vec2 hinted = FindWidget("JobHint/Finger")->object().Parent()->Parent()->Get<UiRect>()->ScreenPosition();
+    ASSERT_TRUE((Rect{{}, Screen::Size()}.Grown(-100).Contains(hinted)));
+    TapAt(hinted);
+    RunFrames(2);
+    EXPECT_TRUE(Map().JobInfoActive());
+    EXPECT_EQ(Stored("tutorialStatus"), 3);
+
+    Tap("BigMap/Close");
+    Tap("Weapons");
+    RunFrames(3);
+    EXPECT_TRUE(FindWidget("ShopHint/Finger"));
+    Inspect("hint-shop");
+    Tap("SHOP");
+    RunFrames(2);
+    EXPECT_EQ(Stored("tutorialStatus"), 7);
+
+    Quit();
+    StartAs(Robber);
+    for (const Key key : {Key::M, Key::M, Key::Q}) {
+        TapKey(key);
+        EXPECT_FALSE(FindWidget("Finger"));
+    }
+}
+
+TEST_F(Hud, TheJobHintWaitsUntilThereIsAnIconToPointAt) {
+    showHints = true;
+    StartAs(Robber);
+    for (const plan::Site& site : plan::Sites()) Map().DeleteJobIcon(static_cast<int>(site.id));
+    TapKey(Key::M);
+    RunFrames(3);
+    EXPECT_FALSE(FindWidget("Finger"));
+
+    EXPECT_EQ(Map().CreateJobIcon(Here(), MapUIManager::IconType::sgJobIcon, nullptr), 0);
+    RunFrames(3);
+    EXPECT_TRUE(FindWidget("JobHint/Finger"));
+}
+
+TEST_F(Hud, AMarkedJobKeepsToTheMinimapsEdgeInItsDirectionButNotIndoors) {
+    StartAs(Robber, OutsideOf(SiteId::Casino));
+    EmptyTheStreets();
+    KeepAlive();
+    Tap("MiniMap");
+    Inspect("big-map");
+    TapJobIcon(SiteId::BetCenter);
+    EXPECT_EQ(TextOf("JobInfo/Title"), "Bet Center");
+    EXPECT_EQ(FindWidget("JobButton")->GetColor(), Color::Bytes(70, 70, 70));
+    Inspect("job-panel");
+    Tap("JobInfo/Add Marker");
+    EXPECT_TRUE(Map().BigMapActive() && CanTap("Remove"));
+    Tap("BigMap/Close");
+
+    const UiRect& marker = Map().marker.miniMap->rect();
+    const Vec2 toJob = MapPoints::InversePosition(Map().marker.location) - Here().XZ();
+    const struct {
+        float turn;
+        Vec2 inWindow;
+    } bearings[] = {{0, {0, 31.9f}}, {90, {-48.8f, 0}}, {180, {0, -31.9f}}, {270, {48.8f, 0}}};
+    for (auto [turn, inWindow] : bearings) {
+        Face(Here() + Quat::Yaw(turn) * Vec3{toJob.x, 0, toJob.y});
+        const float before = marker.Rotation();
+        RunFor(0.5f);
+        EXPECT_LT(Distance(Map().miniMapMask->ToLocal(marker.ScreenPosition()), inWindow), 1) << "turned " << turn;
+        EXPECT_NEAR(DeltaAngle(before, marker.Rotation()), 20, 2);
+    }
+    Inspect("marker");
+
+    EnterSite(SiteId::Casino);
+    EXPECT_FALSE(FindWidget("Marker") || FindWidget("JobIcon") || FindWidget("MiniMap/Picture"));
+    Inspect("indoors");
+    LeaveSite(SiteId::Casino);
+    EXPECT_TRUE(FindWidget("Marker") && FindWidget("JobIcon"));
+}
+
+TEST_F(Hud, TheBigMapIsDraggedUnderItsPointerAndItsJobsCanBeHidden) {
+    StartInTheStreet(Robber);
+    TapKey(Key::M);
+    const Vec2 me = MapPoints::RelativePosition(Here());
+    EXPECT_LT(Distance(Map().GetMapPointer(), me), 1);
+    EXPECT_EQ(BlinksIn(2.5f, *Map().bigMapData.playerArrow), 3);
+
+    const Finger finger = PressAt(Screen::Size() / 2 + Vec2{-400, 0});
+    MoveFinger(finger, {150, 0}, 0.3f);
+    RunFor(0.3f);
+    Lift(finger);
+    Tap("Add Marker");
+    EXPECT_LT(Map().marker.location.x, me.x - 50);
+    EXPECT_LT(Distance(Map().marker.bigMap->rect().ScreenPosition(), Screen::Size() / 2), 1);
+    Tap("Remove");
+    EXPECT_FALSE(FindWidget("Marker"));
+
+    Tap("Jobs");
+    EXPECT_FALSE(FindWidget("JobIcon"));
+    Tap("Jobs");
+    TapJobIcon(SiteId::CentralBank);
+    Tap("CloseJob");
+    EXPECT_FALSE(Map().JobInfoActive());
+    TapKey(Key::M);
+    EXPECT_TRUE(CanTap("MiniMap") && CanTap("Stick"));
+}
+
+TEST_F(Hud, AHighRiskCircleFadesOutOverOneRadiusFromItsRim) {
+    StartInTheStreet(Robber);
+    for (auto [metres, share] : {std::pair{30.f, 1.f}, {60.f, 0.75f}, {90.f, 0.f}}) {
+        HighRiskArea area{.position = Here() + Vec3{metres, 0, 0}, .size = 40};
+        Map().ShowHighRiskArea(area);
+        RunFrames();
+        EXPECT_NEAR(FindWidget("HighRiskArea")->Alpha(), Map().highRiskAreaColor.a * share, 0.01f) << metres;
+        Map().HideHighRiskArea(area);
+        EXPECT_FALSE(FindWidget("HighRiskArea"));
+    }
+}
+
+}  // namespace
+}  // namespace corvadine

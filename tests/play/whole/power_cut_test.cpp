@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "content/weapons/weapon_models.h"
@@ -27,19 +28,37 @@ class PowerCut : public Play {
 protected:
     static constexpr char victimFolder[] = "CORVADINE_VICTIM_DIR";
 
-    /// Lets the victim shop for a moment.
+    /// Earns a wage and buys a magazine with some of it, until it is killed.
+    [[noreturn]] void BeTheVictim(const char* folder) {
+        options.dataDir = folder;
+        StartEngine();
+        // Nothing is cleaned up after a kill.
+        std::filesystem::remove_all(dataDir.Path());
+        StartAs(Robber);
+        TapKey(Key::Q);
+        Tap("SHOP");
+        RunFor(1);
+        const Vec2 tile = FindWidget(content::WeaponName(weapon))->rect().Frame().ScreenCenter();
+        std::fputc('!', stderr);
+        while (true) {
+            PlayerData::Instance()->GivePlayerMoney(wage);
+            TapAt(tile);
+        }
+    }
+
+    /// Runs this test again as the victim, and lets it shop for a moment.
     void StartAndKill(std::chrono::microseconds delay) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_adddup2(&files, ready[1], STDERR_FILENO);
-        std::string program = "/proc/self/exe", filter = "--gtest_filter=PowerCut.DISABLED_Victim",
-                    disabled = "--gtest_also_run_disabled_tests", brief = "--gtest_brief=1";
-        char* const arguments[] = {program.data(), filter.data(), disabled.data(), brief.data(), nullptr};
+        std::string program = "/proc/self/exe", filter = "--gtest_filter=PowerCut.*", brief = "--gtest_brief=1";
+        char* const arguments[] = {program.data(), filter.data(), brief.data(), nullptr};
         setenv(victimFolder, dataDir.Path().c_str(), 1);
         pid_t victim = 0;
         ASSERT_EQ(posix_spawn(&victim, program.c_str(), &files, nullptr, arguments, environ), 0);
+        unsetenv(victimFolder);
         posix_spawn_file_actions_destroy(&files);
         close(ready[1]);
 
@@ -54,23 +73,8 @@ protected:
     }
 };
 
-/// Earns a wage and buys a magazine with some of it, until it is killed.
-TEST_F(PowerCut, DISABLED_Victim) {
-    options.dataDir = std::getenv(victimFolder);
-    StartEngine();
-    StartAs(Robber);
-    TapKey(Key::Q);
-    Tap("SHOP");
-    RunFor(1);
-    const Vec2 tile = FindWidget(content::WeaponName(weapon))->rect().Frame().ScreenCenter();
-    std::fputc('!', stderr);
-    while (true) {
-        PlayerData::Instance()->GivePlayerMoney(wage);
-        TapAt(tile);
-    }
-}
-
 TEST_F(PowerCut, TheProfileAlwaysLoadsAndMoneyAndGoodsAgree) {
+    if (const char* folder = std::getenv(victimFolder)) BeTheVictim(folder);
     OpenMenu();
     const MPWeaponInfo& terms = MPWeaponsData::weapons[weapon];
     const char* wish = std::getenv("CORVADINE_KILLS");

@@ -12,9 +12,10 @@ namespace {
 /// After a video that would not play, this much of the wait for the next one is waived.
 constexpr float failedVideoCreditSeconds = 40;
 
-/// The city may be gone by the time that an advert answers.
+/// The dialog may be closed, or the city gone, by the time that an advert answers.
 void RefreshRewardsDialog() {
-    if (const DialogsUI* dialogs = DialogsUI::Instance()) dialogs->rewardsDialog->Show();
+    const DialogsUI* dialogs = DialogsUI::Instance();
+    if (dialogs && dialogs->rewardsDialog->IsLive()) dialogs->rewardsDialog->Show();
 }
 
 }  // namespace
@@ -87,7 +88,9 @@ void CustomAdsManager::RequestRewardedAd() {
 }
 
 void CustomAdsManager::ShowRewardedAd() {
-    if (RewardedAvailable()) rewardedAd->Show();
+    if (!RewardedAvailable()) return;
+    shownRewardedAd = rewardedAd;
+    shownRewardedAd->Show();
 }
 
 bool CustomAdsManager::RewardedAvailable() const {

@@ -56,6 +56,8 @@ private:
     std::shared_ptr<Advert> interstitial;
     std::shared_ptr<Advert> bannerView;
     std::shared_ptr<Advert> rewardedAd;
+    /// The game runs on behind a video, and may ask for the next one meanwhile, which must not end this one.
+    std::shared_ptr<Advert> shownRewardedAd;
     bool interstitialRequested = false;
     bool showInterstitial = false;
 };

@@ -60,6 +60,16 @@ Peer& PlayOnline::Meet(const std::string& name, int team, plan::Spot where, cons
     return peer;
 }
 
+void PlayOnline::OpenPlayersList() {
+    Tap("MiniMap");
+    Tap("Players List");
+}
+
+void PlayOnline::OpenCardOf(const std::string& name) {
+    OpenPlayersList();
+    Tap("PlayersList/" + name);
+}
+
 MPPlayerStats PlayOnline::StoredStats() {
     return server.StatsOf(PlayerData::Instance()->GetMultiplayerUId());
 }

@@ -32,6 +32,10 @@ protected:
     Peer& Meet(const std::string& name, int team, plan::Spot where, const TestServer::Arrange& arrange = {},
                int character = 0);
 
+    /// These two lead from the game, by way of the big map.
+    void OpenPlayersList();
+    void OpenCardOf(const std::string& name);
+
     static MPClient& Client() { return *MPClient::Instance(); }
     static int MyId() { return Client().myPlayerId; }
     static MPPlayerData& RecordOf(const Peer& peer) { return Client().playersList.Player(peer.id); }

@@ -41,7 +41,7 @@ Image& AddPanel(Under parent, std::string name, const Place& place, Color color 
 /// Unless the format says otherwise, a text is centred, wraps, and shrinks to fit its place.
 Label& AddLabel(Under parent, std::string name, const Place& place, std::string text, TextFormat format = {},
                 Color color = theme::text);
-/// The same with a dark rim, for text straight over the city.
+/// The same with a rim, for text straight over the city or in a colour too dark for its panel.
 Label& AddOutlinedLabel(Under parent, std::string name, const Place& place, std::string text, TextFormat format = {},
                         Color color = theme::text);
 

@@ -256,6 +256,7 @@ private:
     void UpdateChase();
 
     void OpenSocialScreen();
+    void ClearSocialScreen();
     void RefreshSocialScreen();
     void UpdateSocialButtons(int messages, int requests, int rewards);
 

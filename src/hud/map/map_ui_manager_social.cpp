@@ -46,14 +46,13 @@ bool OfferVideo(RewardsDialog& dialog) {
 
 void MapUIManager::ShowPlayersList() {
     OpenSocialScreen();
-    SetShown(*pmChatDialog, false);
     UpdatePlayersList();
     playersListPanel->SetActive(true);
 }
 
 void MapUIManager::HidePlayersList(bool showBigMap) {
     canvasPlayersList->SetEnabled(false);
-    playersListPanel->SetActive(false);
+    ClearSocialScreen();
     playersListActive = false;
     if (showBigMap) ShowBigMap();
 }
@@ -61,12 +60,18 @@ void MapUIManager::HidePlayersList(bool showBigMap) {
 /// Leaves the big map for the list's canvas, with nothing on it yet.
 void MapUIManager::OpenSocialScreen() {
     if (bigMapActive) HideBigMap(false);
-    SetShown(*playerInfoDialog, false);
-    SetShown(*reportDialog, false);
-    SetShown(*friendReqDialog, false);
-    playersListPanel->SetActive(false);
+    ClearSocialScreen();
     canvasPlayersList->SetEnabled(true);
     playersListActive = true;
+}
+
+/// A death takes the screen away from an open dialog, and a conversation left open would count its new lines as read.
+void MapUIManager::ClearSocialScreen() {
+    playersListPanel->SetActive(false);
+    SetShown(*playerInfoDialog, false);
+    SetShown(*pmChatDialog, false);
+    SetShown(*reportDialog, false);
+    SetShown(*friendReqDialog, false);
 }
 
 void MapUIManager::RefreshSocialScreen() {
@@ -119,7 +124,6 @@ void MapUIManager::ShowFriendRequest() {
     const std::vector<int> requests = FriendRequests();
     if (requests.empty()) return;
     OpenSocialScreen();
-    SetShown(*pmChatDialog, false);
     friendReqDialog->ShowDialog(requests.front());
 }
 

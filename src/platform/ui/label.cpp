@@ -3,6 +3,18 @@
 #include "platform/ui/brush.h"
 
 namespace corvadine {
+namespace {
+
+/// Dark, but light round letters that are dark themselves.
+Color RimFor(Color ink) {
+    constexpr Color dark{0.03f, 0.03f, 0.05f, 0.85f}, light{1, 0.98f, 0.94f, 0.95f};
+    constexpr float brightestDarkInk = 0.67f;
+    const Color rim = std::max({ink.r, ink.g, ink.b}) < brightestDarkInk ? light : dark;
+    // Fading faster than the letter, the rim never shows through it.
+    return rim.WithAlpha(rim.a * Square(Clamp01(ink.a)));
+}
+
+}  // namespace
 
 void Label::SetText(std::string richText) {
     if (richText == text) return;
@@ -29,7 +41,6 @@ std::optional<std::string> Label::LinkAt(Vec2 pixel) const {
 }
 
 void Label::Draw(Brush& brush) const {
-    constexpr Color outlineColor{0.03f, 0.03f, 0.05f, 0.85f};
     const TextLayout& layout = LayoutFor(brush.Frame().Size());
     const Color opacity = Color::white.WithAlpha(Clamp01(Alpha()));
     const auto inkOf = [&](const TextLayout::Piece& piece) {
@@ -38,8 +49,7 @@ void Label::Draw(Brush& brush) const {
 
     for (const TextLayout::Piece& piece : layout.pieces) {
         if (!outlined || !piece.typeface) continue;
-        // Fading faster than the letter, the rim never shows through it.
-        brush.Glyph(piece, outlineColor.WithAlpha(outlineColor.a * Square(Clamp01(inkOf(piece).a))), true);
+        brush.Glyph(piece, RimFor(inkOf(piece)), true);
     }
     for (const TextLayout::Piece& piece : layout.pieces) {
         if (piece.typeface) brush.Glyph(piece, inkOf(piece), false);

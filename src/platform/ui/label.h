@@ -16,7 +16,7 @@ public:
     void SetText(std::string richText);
 
     TextFormat format;
-    /// A dark rim that keeps the letters readable over the city.
+    /// A rim that keeps the letters readable over the city.
     bool outlined = false;
 
     /// The text as it is set in the rectangle now.

@@ -17,7 +17,7 @@ void AddCrewDialog(DialogsUI& dialogs) {
     crew.jobInfo = AddLabel(dialog, "Summary", Place::TopBand(dialogTitleHeight + 4, 32, 14), "",
                             {.size = 20, .sprites = CrewSheet()});
     crew.someInfo =
-        AddLabel(dialog, "Situation", Place::TopBand(dialogTitleHeight + 38, 46, 14), "", {.size = 15, .bold = false});
+        AddOutlinedLabel(dialog, "Situation", Place::TopBand(dialogTitleHeight + 38, 46, 14), "", {.size = 15});
 
     constexpr float listHeight = maxCrewMembers * PlayersListRowInfo::height;
     Image& well = AddPlate(dialog, "Members", Place::BottomBand(58, listHeight + 30, 14), theme::well);

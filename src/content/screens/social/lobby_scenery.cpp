@@ -141,7 +141,21 @@ void AddLootTable(MeshBuilder& mesh) {
     for (const Vec3 bar : {Vec3{0.5f, 0.83f, -0.1f}, {0.66f, 0.83f, -0.1f}, {0.58f, 0.9f, -0.1f}}) {
         mesh.TaperedBox(bar, {0.14f, 0.32f}, {0.1f, 0.27f}, 0.07f, Finish(gold).Glossy());
     }
-    mesh.BevelBox({0.7f, 0.19f, -0.85f}, {0.85f, 0.38f, 0.4f}, 0.12f, black);
+}
+
+/// Too full to be zipped up.
+void AddMoneyBag(MeshBuilder& mesh) {
+    const auto placed = mesh.At({-1.5f, 0, 1.3f}, {0, -30, 0});
+    mesh.Cylinder({-0.4f, 0.19f, 0}, {0.4f, 0.19f, 0}, 0.2f, navy, 10);
+    mesh.Box({0, 0.385f, 0}, {0.62f, 0.02f, 0.13f}, black);
+    mesh.OnBothSides([&] { mesh.Cylinder({0.17f, 0.19f, 0}, {0.22f, 0.19f, 0}, 0.207f, lightWood, 10); });
+    mesh.Tube({{-0.2f, 0.33f, -0.16f}, {-0.12f, 0.16f, -0.23f}, {0.12f, 0.16f, -0.23f}, {0.2f, 0.33f, -0.16f}}, 0.015f,
+              lightWood);
+    for (const float x : {-0.22f, -0.07f, 0.08f, 0.23f}) {
+        const auto tilted = mesh.At({x, 0.41f, 0}, {0, 0, -110 * x});
+        mesh.Box({}, {0.11f, 0.2f, 0.05f}, green);
+        mesh.Box({0, 0.03f, 0}, {0.115f, 0.04f, 0.055f}, cream);
+    }
 }
 
 void AddCrate(MeshBuilder& mesh, Vec3 foot, float size, float yaw) {
@@ -198,6 +212,7 @@ MeshPtr HideoutMesh() {
     AddSpot(mesh, darkGrey);
     AddPlanBoard(mesh);
     AddLootTable(mesh);
+    AddMoneyBag(mesh);
     AddCrate(mesh, {-6.3f, 0, 5.6f}, 1.4f, 8);
     AddCrate(mesh, {-6.2f, 1.4f, 5.7f}, 1, -14);
     AddCrate(mesh, {-5.2f, 0, 3.6f}, 0.9f, -25);

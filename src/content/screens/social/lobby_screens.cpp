@@ -17,7 +17,8 @@ Object& NewPlayerRow() {
         AddImage(nullptr, "Player", Place::Around(Align::TopLeft, {}, rowSize), theme::BarShape(), theme::card);
     auto& row = plate.object().Add<LobbyPlayerInfoRow>();
     row.mainRect = plate.rect();
-    row.nameText = AddLabel(plate, "Name", Place::Filling(8, 0, 58, 0), "", {.align = Align::Left, .wrap = false});
+    row.nameText =
+        AddOutlinedLabel(plate, "Name", Place::Filling(8, 0, 58, 0), "", {.align = Align::Left, .wrap = false});
     row.levelText =
         AddLabel(plate, "Level", Place::Filling(8, 0, 8, 0), "", {.align = Align::Right, .sprites = HudSheet()});
     return plate.object();
@@ -41,6 +42,7 @@ void AddTeamCard(TeamLobby& lobby, int team) {
 
     const ButtonParts join = AddButton(card, Place::BottomBand(cardMargin, 58, cardMargin), "Join");
     join.Calls(lobby, &TeamLobby::ShowCharacterSelect, team).caption->format.size = 32;
+    join.caption->outlined = true;
     join.face.SetSprite(theme::PanelShape());
     for (const float inset : {0.f, 0.8f, 1.6f})
         AddImage(join, "Rim", Place::Filling(inset), theme::RimShape(), color.Shaded(1.3f));

@@ -8,12 +8,15 @@
 #include "net/model/ids.h"
 #include "online/lobby/team_lobby.h"
 #include "platform/render/camera.h"
+#include "player/camera/fixed_fov.h"
 
 namespace corvadine::content {
 namespace {
 
 /// Above every camera of the city.
 constexpr float cameraDepth = 20;
+/// Wide enough for a whole character, and the sign above him, to fit on a 21:9 screen.
+constexpr float cameraWidthDegrees = 93;
 /// Metres from the end of the glide to the character, and the height on him at which the camera then looks.
 constexpr float modelDistance = 3.1f;
 constexpr float gazeHeight = 0.86f;
@@ -88,7 +91,7 @@ void BuildLobbySet(TeamLobby& lobby) {
     camera.depth = cameraDepth;
     camera.cullingMask = MaskOf(Layer::Lobby);
     camera.clear = Camera::Clear::SolidColor;
-    camera.fieldOfView = 48;
+    lobby.camera->Add<FixedFOV>().horizontalFOV = cameraWidthDegrees;
 
     AddSkyline(set);
     BuildStage(set, lobby.robbers, robbersTeam);

@@ -37,8 +37,8 @@ void AddChat(MultiplayerUI& ui) {
     // Over the name tags and the notifications.
     panel.object().Add<Canvas>().sortOrder = hudOrder::tutorial;
     chat.fullChatPanel = panel.object();
-    chat.chatFullText = AddLabel(panel, "Lines", Place::Filling(10, 42, 10, 8), "",
-                                 {.size = 13, .align = Align::TopLeft, .sprites = HudSheet()});
+    chat.chatFullText = AddOutlinedLabel(panel, "Lines", Place::Filling(10, 42, 10, 8), "",
+                                         {.size = 13, .align = Align::TopLeft, .sprites = HudSheet()});
     chat.chatInputField = AddInputField(panel, "ChatInput", Place::BottomBand(7, 32, 7), "Write a message...",
                                         NetMsg_ChatMessage::maxLength);
     chat.chatInputField->focusesWhenShown = true;

@@ -45,8 +45,9 @@ void AddPlayerCard(MapUIManager& map) {
     AddBackButton(dialog).Calls(card, &PlayerInfoDialog::Hide, CloseTo::PlayersList);
     AddCloseButton(dialog).Calls(card, &PlayerInfoDialog::Hide, CloseTo::Game);
     card.playerNameText = dialog.title;
-    card.playerInfoText = AddLabel(dialog, "Info", Place::TopBand(dialogTitleHeight + 4, 58, 14), "",
-                                   {.size = theme::headingSize, .sprites = HudSheet()});
+    dialog.title.outlined = true;
+    card.playerInfoText = AddOutlinedLabel(dialog, "Info", Place::TopBand(dialogTitleHeight + 4, 58, 14), "",
+                                           {.size = theme::headingSize, .sprites = HudSheet()});
 
     int cell = 0;
     const auto add = [&](const char* text, void (PlayerInfoDialog::*action)(), Ref<Button>& button,
@@ -85,7 +86,7 @@ void AddPrivateChat(MapUIManager& map) {
     AddCloseButton(dialog).Calls(chat, &PMChatDialog::Hide);
     chat.participantsText = AddLabel(dialog, "Participants", Place::TopBand(dialogTitleHeight + 3, 24, 14), "",
                                      {.align = Align::Left}, theme::dimText);
-    Image& well = AddPlate(dialog, "Well", Place::Filling(12, 58, 12, dialogTitleHeight + 30), theme::card);
+    Image& well = AddPlate(dialog, "Well", Place::Filling(12, 58, 12, dialogTitleHeight + 30), theme::well);
     chat.messagesText =
         AddLabel(well, "Messages", Place::Filling(8), "", {.size = 15, .align = Align::BottomLeft, .bold = false});
     AddSendLine(chat, "Write a message...", NetMsg_PrivateMessage::maxLength, &PMChatDialog::SendPrivateMessage);
@@ -142,7 +143,7 @@ Object& BuildPlayerRow() {
     const auto half = [](int index) {
         return Place{{0.5f * index, 0}, {0.5f * (index + 1), 1}, {0.5f, 0.5f}, {}, {-12, 0}};
     };
-    row.playerName = AddLabel(card, "Name", half(0), "", {.size = 13, .align = Align::Left, .wrap = false});
+    row.playerName = AddOutlinedLabel(card, "Name", half(0), "", {.size = 13, .align = Align::Left, .wrap = false});
     row.playerInfo = AddLabel(card, "Status", half(1), "",
                               {.size = 12, .align = Align::Right, .wrap = false, .sprites = HudSheet()});
     return rect.object();

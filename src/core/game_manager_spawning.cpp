@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/mode.h"
 #include "core/multiplayer.h"
+#include "core/profile/player_data.h"
 #include "core/singleplayer.h"
 #include "hud/map/map_ui_manager.h"
 #include "hud/objectives/objectives_ui.h"
@@ -39,8 +40,13 @@ void GameManager::SetupPlayer() {
 void GameManager::SetPlayerTeam(int team) {
     playerTeam = team == Robber ? Robber : Cop;
     StatsUI::Instance()->HideStats();
+    MapUIManager::Instance()->SetPlayerArrowColor(playerTeam == Cop ? copBlue : robberGrey);
+    UpdatePlayerMoney();
+    // The other team's money is not counted down to this one's.
+    currentMoney = PlayerData::Instance()->GetPlayerMoney();
+    playerController->weapsManager->SyncWithTeamWeapons(playerTeam);
     if (InSingleplayer()) singlePlayer->SetPlayerTeam(playerTeam);
-    if (InMultiplayer()) multiPlayer->SetPlayerTeam(playerTeam);
+    if (InMultiplayer()) multiPlayer->SetPlayerTeam();
     RespawnPlayer(true);
 }
 

@@ -4,7 +4,7 @@
 #include "core/game_manager.h"
 #include "core/profile/player_data.h"
 #include "core/scene_names.h"
-#include "hud/map/map_ui_manager.h"
+#include "core/warnings.h"
 #include "hud/objectives/objectives_ui.h"
 #include "hud/shop/weaps_stats_ui.h"
 #include "hud/status/stats_ui.h"
@@ -16,7 +16,6 @@
 #include "player/character/character_info.h"
 #include "player/player_controller.h"
 #include "player/player_position.h"
-#include "player/weapons/weaps_manager.h"
 #include "world/streaming/scene_streamer.h"
 #include "world/vehicles/vehicle_info.h"
 
@@ -44,12 +43,7 @@ void Multiplayer::MultiplayerUpdate() {
     ShowNearbyHighRiskAreas();
 }
 
-void Multiplayer::SetPlayerTeam(int team) {
-    GameManager& game = *GameManager::Instance();
-    MapUIManager::Instance()->SetPlayerArrowColor(team == GameManager::Cop ? game.copBlue : game.robberGrey);
-    game.UpdatePlayerMoney();
-    game.currentMoney = PlayerData::Instance()->GetPlayerMoney();
-    playerController->weapsManager->SyncWithTeamWeapons(team);
+void Multiplayer::SetPlayerTeam() {
     MPJobs::Instance()->UpdateAllJobs();
 }
 
@@ -66,7 +60,6 @@ void Multiplayer::ChangePlayerTeam() {
 
 void Multiplayer::OnSpawned() {
     AnnounceSpawned(true);
-    firstSpawn = false;
     MPJobs::Instance()->OnPlayerSpawned();
     StatsUI::Instance()->ClearHeistMoney();
     ObjectivesUI::Instance()->MPHideCashLoading();
@@ -94,14 +87,10 @@ void Multiplayer::OnPlayerEnterVehicle(VehicleInfo& vehicle, int seat) {
     inVehicle = vehicle;
     MPClient::Instance()->OnPlayerEnterVehicle(vehicle, seat);
 
-    const GameManager& game = *GameManager::Instance();
-    const bool stealsIt = game.playerTeam == GameManager::Robber && seat == PlayerController::driverSeat;
-    if (vehicle.IsPoliceVehicle() && (wantedTime > 0 || stealsIt)) {
-        ObjectivesUI::Instance()->ShowNotification(
-            fmt::format("<color=#{}>This vehicle is tracked by <b><color=red>GPS</color></b>!</color>",
-                        ToHex(game.copBlue)),
-            "You can't escape the police in this vehicle!", {225, 40}, 10);
-    }
+    constexpr float trackingWarningSeconds = 10;
+    const bool stealsIt =
+        GameManager::Instance()->playerTeam == GameManager::Robber && seat == PlayerController::driverSeat;
+    if (vehicle.IsPoliceVehicle() && (wantedTime > 0 || stealsIt)) ShowTrackingWarning(trackingWarningSeconds);
 }
 
 void Multiplayer::OnPlayerExitVehicle(VehicleInfo& vehicle) {

@@ -34,8 +34,6 @@ public:
     OtherAreas otherAreas;
 
     bool isSpawned = false;
-    /// The player has not yet spawned in this visit to the city.
-    bool firstSpawn = true;
     Ref<VehicleInfo> inVehicle;
     /// The player's last taser hit, which is credited to him if the server confirms it in time.
     float waitingTaserKillTime = 0;
@@ -43,7 +41,7 @@ public:
 
     void MultiplayerUpdate();
 
-    void SetPlayerTeam(int team);
+    void SetPlayerTeam();
     void ChangePlayerTeam();
     void OnSpawned();
     void AfterPlayerDeath();

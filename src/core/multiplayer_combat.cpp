@@ -10,6 +10,7 @@
 #include "player/character/character_info.h"
 #include "player/player_controller.h"
 #include "player/player_position.h"
+#include "player/weapons/blast.h"
 #include "player/weapons/shooting_controller.h"
 #include "player/weapons/target_hit_info.h"
 #include "player/weapons/weaps_manager.h"
@@ -25,19 +26,6 @@ constexpr float carSeatSqrReach = 2;
 constexpr float helicopterSeatSqrReach = 4;
 /// A bullet that passes an empty seat hits whoever sits this nearly in line behind it.
 constexpr float passThroughDegrees = 10;
-
-/// How long a stun grenade blinds someone at this offset from it, who faces it by this angle; 0 if not at all.
-float BlindSeconds(float sqrDistance, float degreesAway) {
-    constexpr float pointBlankSeconds = 15, reachMetres = 30, reachBehindMetres = 5;
-    constexpr float behindDegrees = 120, asideDegrees = 80;
-    constexpr float shortest = 0.5f, longest = 10;
-
-    const bool behind = degreesAway > behindDegrees;
-    if (behind && sqrDistance > Square(reachBehindMetres)) return 0;
-    const float facing = pointBlankSeconds * (1 - sqrDistance / Square(reachMetres));
-    const float seconds = facing / (behind ? 4.f : degreesAway > asideDegrees ? 3.f : 1.f);
-    return seconds > 0 ? Clamp(seconds, shortest, longest) : 0;
-}
 
 }  // namespace
 
@@ -168,8 +156,9 @@ void Multiplayer::OnHPUpdate(int newHealth, int newArmour) {
 
 void Multiplayer::ApplyStunGrenadeDamage(Vec3 blast) {
     const Vec3 toBlast = blast - playerPosition->position();
-    const float seconds = BlindSeconds(SqrLength(toBlast), Angle(toBlast, playerPosition->transform().Forward()));
-    if (seconds > 0) StatsUI::Instance()->ShowBlindScreen(seconds);
+    if (Length(toBlast) >= stunGrenadeRange) return;
+    const auto seconds = BlindingSeconds(SqrLength(toBlast), Angle(toBlast, playerPosition->transform().Forward()));
+    if (seconds) StatsUI::Instance()->ShowBlindScreen(*seconds);
 }
 
 }  // namespace corvadine

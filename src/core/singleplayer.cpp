@@ -2,13 +2,11 @@
 
 #include "core/game_manager.h"
 #include "core/profile/player_data.h"
-#include "hud/map/map_ui_manager.h"
 #include "hud/objectives/objectives_ui.h"
 #include "jobs/framework/jobs_manager.h"
 #include "platform/scene/time.h"
 #include "player/character/character_info.h"
 #include "player/player_controller.h"
-#include "player/weapons/weaps_manager.h"
 #include "world/ai/actors_manager.h"
 #include "world/traffic/traffic_manager.h"
 #include "world/vehicles/vehicle_streamer.h"
@@ -50,11 +48,6 @@ void Singleplayer::UpdateDrugs() {
 }
 
 void Singleplayer::SetPlayerTeam(int team) {
-    GameManager& game = *GameManager::Instance();
-    MapUIManager::Instance()->SetPlayerArrowColor(team == GameManager::Cop ? game.copBlue : game.robberGrey);
-    game.UpdatePlayerMoney();
-    game.currentMoney = PlayerData::Instance()->GetPlayerMoney();
-    playerController->weapsManager->SyncWithTeamWeapons(team);
     JobsManager::Instance()->CreateJobs(team);
 }
 

@@ -1,8 +1,8 @@
 #include "core/game_manager.h"
 #include "core/messages.h"
 #include "core/singleplayer.h"
+#include "core/warnings.h"
 #include "hud/map/map_ui_manager.h"
-#include "hud/objectives/objectives_ui.h"
 #include "hud/status/stats_ui.h"
 #include "platform/scene/time.h"
 #include "player/character/character_info.h"
@@ -30,17 +30,11 @@ constexpr float higherLevelDrain = 3;
 constexpr int killsForLevel2 = 8;
 constexpr int killsForLevel3 = 25;
 constexpr int patrolCarsInPeace = 2;
+constexpr float trackingWarningSeconds = 15;
 constexpr float trackingReminderSeconds = 120;
 
 bool PlayerIsRobber() {
     return GameManager::Instance()->playerTeam == GameManager::Robber;
-}
-
-void ShowTrackingWarning() {
-    ObjectivesUI::Instance()->ShowNotification(
-        fmt::format("<color=#{}>This vehicle is tracked by <b><color=red>GPS</color></b>!</color>",
-                    ToHex(GameManager::Instance()->copBlue)),
-        "You can't escape the police in this vehicle!", {225, 40}, 15);
 }
 
 }  // namespace
@@ -169,10 +163,10 @@ void Singleplayer::StopGPSTracking() {
 }
 
 Routine Singleplayer::WarnOfTracking() {
-    ShowTrackingWarning();
+    ShowTrackingWarning(trackingWarningSeconds);
     co_await Seconds(trackingReminderSeconds);
     gpsTracked = IsInPoliceVehicle();
-    if (gpsTracked) ShowTrackingWarning();
+    if (gpsTracked) ShowTrackingWarning(trackingWarningSeconds);
 }
 
 }  // namespace corvadine

@@ -1,6 +1,7 @@
 #include "core/warnings.h"
 
 #include "core/game_manager.h"
+#include "hud/objectives/objectives_ui.h"
 #include "hud/status/stats_ui.h"
 
 namespace corvadine {
@@ -19,6 +20,13 @@ std::string EnemiesOf(int team) {
 bool Refuse(const std::string& warning) {
     StatsUI::Instance()->ShowShootingWarning(warning);
     return false;
+}
+
+void ShowTrackingWarning(float seconds) {
+    ObjectivesUI::Instance()->ShowNotification(
+        fmt::format("<color=#{}>This vehicle is tracked by <b><color=red>GPS</color></b>!</color>",
+                    ToHex(GameManager::Instance()->copBlue)),
+        "You can't escape the police in this vehicle!", {225, 40}, seconds);
 }
 
 }  // namespace corvadine

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// What the HUD tells a player who shoots at the wrong people.
+// What the HUD tells a player who shoots at the wrong people, or takes the wrong car.
 namespace corvadine {
 
 /// "STOP shooting WHOM!", with the advice on a second line.
@@ -13,5 +13,8 @@ std::string EnemiesOf(int team);
 
 /// Shows the warning, and returns false for the rule that refuses the hit.
 bool Refuse(const std::string& warning);
+
+/// For somebody on the run in a police vehicle.
+void ShowTrackingWarning(float seconds);
 
 }  // namespace corvadine

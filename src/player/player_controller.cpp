@@ -87,6 +87,10 @@ void PlayerController::HideCanvas(CanvasType type) {
     CanvasFor(type).SetEnabled(false);
 }
 
+void PlayerController::HideAllCanvases() {
+    for (Canvas* canvas : canvases) canvas->SetEnabled(false);
+}
+
 bool PlayerController::CanvasActive(CanvasType type) const {
     return canvases[Index(type)]->IsEnabled();
 }
@@ -167,6 +171,8 @@ void PlayerController::TurnPlayerOffCompletely() {
     ToggleHeadColliders(false);
     ResetInputs();
     DisablePlayerView();
+    // A body that is switched off never hears that it has left a vehicle's side.
+    HideEnterVehicleButton();
     DisableVehicleView();
     StatsUI::Instance()->HideStats();
 }

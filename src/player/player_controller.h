@@ -93,6 +93,7 @@ public:
     /// In the helicopter these two take CarView to mean HelicopterView.
     void ShowCanvas(CanvasType type);
     void HideCanvas(CanvasType type);
+    void HideAllCanvases();
     bool CanvasActive(CanvasType type) const;
     Object& CanvasTransform(CanvasType type) const;
     /// Makes every touch control let go.

@@ -97,9 +97,10 @@ void RecordKick(LowWeaponInfo& weapon, Pose aimed, float recoil) {
 void RecordThrow(LowWeaponInfo& weapon, Pose held) {
     const Pose pointing = At({-0.2f, 0.36f, 0.45f}, {-90, 0, 0});
     const Pose tucked = At({-0.27f, 0, 0.12f}, {-60, 0, 0});
-    weapon.fireAnimSteps = {{At({0.33f, 0.46f, 0}, {-70, 0, 0}), pointing, 0.1f},
-                            {At({0.32f, 0.6f, -0.18f}, {-120, 0, 0}), pointing, 0.08f},
-                            {At({0.2f, 0.64f, 0.38f}, {-40, 0, 0}), tucked, 0.1f},
+    // The wind-up is short: after his last grenade a thrower is reported empty-handed a third of a second later.
+    weapon.fireAnimSteps = {{At({0.33f, 0.46f, 0}, {-70, 0, 0}), pointing, 0.06f},
+                            {At({0.32f, 0.6f, -0.18f}, {-120, 0, 0}), pointing, 0.06f},
+                            {At({0.2f, 0.64f, 0.38f}, {-40, 0, 0}), tucked, 0.06f},
                             {At({0.1f, 0.3f, 0.55f}, {10, 0, 0}), tucked, 0.08f},
                             {At({0.04f, 0, 0.36f}, {40, 0, 0}), tucked, 0.14f},
                             {held, held * weapon.handIKInfo[1], 0.25f}};

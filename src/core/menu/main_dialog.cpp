@@ -6,6 +6,7 @@
 #include "platform/services/shell.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/label.h"
+#include "platform/ui/pointer_dispatcher.h"
 
 namespace corvadine {
 namespace {
@@ -66,6 +67,8 @@ void MainDialog::OpenStorePage() const {
 void MainDialog::Open(Object& panel) {
     panel.SetActive(true);
     object().SetActive(true);
+    // Touches are off while the player is dead or tasered.
+    GameController::Instance()->uiEventSystem->SetEnabled(true);
     if (MainMenu* menu = GameController::Instance()->mainMenu) menu->TempHideMenu();
 }
 

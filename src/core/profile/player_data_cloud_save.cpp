@@ -104,6 +104,7 @@ void PlayerData::AdoptCloudSave(const KeyedText& save, int progress) {
         reader.Read(fmt::format("sg_{}_money", name), team.money);
         reader.Read(fmt::format("sg_{}_weapons", name), team.weapons);
         reader.Read(fmt::format("sg_{}_s_weapons", name), team.specialWeapons);
+        if (!AreSpecialItemsValid(team.specialWeapons)) team.specialWeapons = noSpecialItems;
         for (int stars = 1; stars <= Count(team.jobsStatus); ++stars) {
             reader.Read(team.Key(JobsKey(stars)), team.jobsStatus[stars - 1]);
         }

@@ -104,6 +104,7 @@ void PlayerData::LoadSettingsData() {
     controlsResolutionFP = LoadResolution("controlsResolutionFP");
     controlsResolutionCar = LoadResolution("controlsResolutionCar");
     for (Setting* setting : NumberSettings()) setting->value = Store::GetInt(setting->key, setting->fallback);
+    audioVolumeSetting.value = std::clamp(audioVolumeSetting.value, 0, fullVolume);
     LoadControlsData();
 }
 

@@ -114,7 +114,7 @@ void MPClient::SendToServer(ByteView msg, int channel) {
 }
 
 int MPClient::CurrentMsTimestamp() const {
-    return Saturate(Time::Unix() + systemsTimeDiff);
+    return Saturate(Epoch::Timestamp() + systemsTimeDiff);
 }
 
 WebRequest MPClient::WebGet(std::string_view request, const WebFields& query) const {
@@ -241,7 +241,7 @@ void MPClient::PlayerConnected() {
 
 void MPClient::ReceiveServerInfo(const NetMsg_ServerInfo& msg) {
     serverInfo = msg.serverInfo;
-    systemsTimeDiff = msg.serverInfo.msTimestamp - Time::Unix();
+    systemsTimeDiff = std::int64_t{msg.serverInfo.msTimestamp} - Epoch::Timestamp();
     PlayerData& profile = *PlayerData::Instance();
     profile.multiplayerStats.UpdateClientRewards(CurrentMsTimestamp());
     if (teamLobby) GameManager::Instance()->SyncWithServerSettings(*serverInfo);

@@ -64,6 +64,8 @@ void CharacterInfo::OnEnable() {
     SetSolid(true);
     if (isAI) {
         charCollider->SetRadius(isAI->SameTeam() ? comradeRadius : strangerRadius);
+        // One who went back to the pool as a ragdoll still has his animator's flags.
+        animator->SetBool(parameter::Blinded, false);
         ClearRagdoll();
     }
     if (mpJobId != noJob && MPJobs::Instance()->jobsInfo[mpJobId]->jobStep >= robberyStep) ToggleHide(true);

@@ -21,11 +21,28 @@ void FP_Joystick::StepUpdate() {
 
 void FP_Joystick::OnPointerDown(const Pointer& pointer) {
     pressed = true;
-    OnDrag(pointer);
+    MoveKnob(pointer);
+    OnStartJoystickMovement.Raise(*this, Coordinates());
 }
 
 void FP_Joystick::OnDrag(const Pointer& pointer) {
-    if (pressed) stick->SetAnchoredPosition(ClampLength(rect().ToLocal(pointer.position), dragRadius));
+    if (!pressed) return;
+    MoveKnob(pointer);
+    OnJoystickMovement.Raise(*this, Coordinates());
+}
+
+void FP_Joystick::OnPointerUp(const Pointer&) {
+    pressed = false;
+    OnEndJoystickMovement.Raise(*this);
+}
+
+void FP_Joystick::MoveKnob(const Pointer& pointer) {
+    stick->SetAnchoredPosition(ClampLength(rect().ToLocal(pointer.position), dragRadius));
+}
+
+void FP_Joystick::Rotate(Transform& turned, float speed) const {
+    if (Coordinates() == Vec2{}) return;
+    turned.SetRotation(Slerp(turned.Rotation(), Quat::LookRotation(MoveInput()), speed * Time::Delta()));
 }
 
 }  // namespace corvadine

@@ -37,6 +37,8 @@ public:
     bool IsGrounded() const { return grounded; }
     bool IsCrouching() const;
     bool IsRunning() const { return run; }
+    /// Going left or backwards does not count.
+    bool IsMoving() const { return IsLive() && (run || inputX > 0 || inputZ > 0); }
     /// How far the stick is pushed, 0..1.
     float GetSpeed() const { return std::max(std::abs(inputX), std::abs(inputZ)); }
     /// The tag of what he last touched.

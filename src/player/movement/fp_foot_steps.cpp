@@ -1,7 +1,7 @@
 #include "player/movement/fp_foot_steps.h"
 
 #include "core/game_manager.h"
-#include "core/profile/player_data.h"
+#include "core/profile/sound_setting.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/lists.h"
 #include "platform/math/random.h"
@@ -45,7 +45,7 @@ bool FP_FootSteps::IsStandingOn(const Footsteps& surface) const {
 
 void FP_FootSteps::Play(AudioSource& source, const SoundPtr& clip) {
     source.clip = clip;
-    if (clip && PlayerData::Instance()->GetBoolSetting(PlayerData::Sound)) source.Play();
+    if (clip && SoundIsOn()) source.Play();
 }
 
 }  // namespace corvadine

@@ -125,6 +125,7 @@ void ShootingController::InterruptShellLoading(WeaponInfo& weapon) {
         FinishWithPump(weapon);
     } else {
         weapsManager->HoldWeapon(holdAfterReload);
+        Run(HideMagBullets(weapon.magBullets, lastShellLingers));
     }
     reloading = false;
     weapsAnimations->FinishReloading();

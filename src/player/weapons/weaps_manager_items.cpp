@@ -4,7 +4,6 @@
 #include "hud/objectives/objectives_ui.h"
 #include "hud/status/stats_ui.h"
 #include "net/client/mp_client.h"
-#include "net/sync/mp_vehicle_identity.h"
 #include "player/character/character_info.h"
 #include "player/player_controller.h"
 #include "player/weapons/player_weapons.h"
@@ -101,7 +100,7 @@ VehicleInfo* WeapsManager::DrivenVehicle() const {
     if (!vehicle || !playerController->IsInVehicle()) return nullptr;
     if (!InMultiplayer()) return vehicle;
 
-    const MPVehicleInfo* slot = vehicle->mpVehicleIdentity ? vehicle->mpVehicleIdentity->mpVehicleInfo.get() : nullptr;
+    const MPVehicleInfo* slot = vehicle->NetworkRecord();
     return slot && slot->seats[PlayerController::driverSeat] == MPClient::Instance()->myPlayerId ? vehicle : nullptr;
 }
 

@@ -104,7 +104,7 @@ TEST_F(CloudSave, ASaveIsAdoptedOnlyIfItIsNewerAndWhole) {
     SignIn();
     const std::string save =
         "(sg_valid=1337)(sg_robber_money=77)(sg_cop_money=88)(sg_robber_weapons=1,2)(sg_cop_weapons=3)"
-        "(sg_robber_s_weapons=10000000)(sg_cop_s_weapons=10000000)(r_jobs_status_1=0)(r_jobs_status_2=0)"
+        "(sg_robber_s_weapons=10000000)(sg_cop_s_weapons=42)(r_jobs_status_1=0)(r_jobs_status_2=0)"
         "(r_jobs_status_3=0)(c_jobs_status_1=0)(c_jobs_status_2=0)(sg_score_achievements=0)";
     const struct {
         const char* rest;
@@ -129,6 +129,7 @@ TEST_F(CloudSave, ASaveIsAdoptedOnlyIfItIsNewerAndWhole) {
         EXPECT_EQ(Stored("r_money"), reply.money);
         EXPECT_EQ(Uploads() - before, reply.uploads);
     }
+    EXPECT_EQ(Stored("c_special_weaps"), noSpecialItems) << "42 stands for no items at all";
 }
 
 TEST_F(CloudSave, SigningOutUploadsWhatIsPendingAndThenNothingMore) {

@@ -12,6 +12,7 @@
 #include "player/weapons/weaps_manager.h"
 #include "support/play.h"
 #include "world/sky/sky_manager.h"
+#include "world/vehicles/vehicle_info.h"
 
 namespace corvadine {
 namespace {
@@ -210,6 +211,17 @@ TEST_F(OnFoot, HealthGrowsBackAndMoneyCountsUpToWhatHeHas) {
     // This arrives in the last wait of the count before it.
     PlayerData::Instance()->GivePlayerMoney(-7);
     WaitForText("$4093", 2);
+}
+
+TEST_F(OnFoot, TheOfferOfASeatDoesNotFollowHimToHisNextLife) {
+    StartAs(Robber, OpenRoad());
+    EmptyTheStreets();
+    const VehicleInfo& car = PlaceVehicle(101, {OpenRoad().Offset(0, 0, 8), OpenRoad().yaw});
+    PlacePlayer({car.transform().PointToWorld({-1.6f, 0, 0}).WithY(plan::streetLevel)});
+    WaitUntil("the offer", [] { return CanTap("EnterVehicle"); }, 1);
+    Me().GiveDamage(100, nullptr, true);
+    WaitForRespawn();
+    EXPECT_FALSE(CanTap("EnterVehicle"));
 }
 
 TEST_F(OnFoot, DyingUnderATaserLeavesNothingBehind) {

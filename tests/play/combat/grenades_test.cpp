@@ -3,7 +3,9 @@
 #include "hud/status/stats_ui.h"
 #include "net/model/records.h"
 #include "net/wire/combat_messages.h"
+#include "platform/animation/animator.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/services/shell.h"
 #include "play/combat/combat_play.h"
 #include "player/effects/grenade_explosion.h"
 #include "player/effects/the_explosion.h"
@@ -105,6 +107,17 @@ TEST_F(Combat, AStunGrenadeBlindsThoseWhoLookAtIt) {
     EXPECT_TRUE(StatsUI::Instance()->blindScreen->IsShowing());
 }
 
+TEST_F(Combat, OneWhoDiesBlindedComesOutOfThePoolWithHisSight) {
+    StartInTheStreet(Cop);
+    CharacterInfo& gangster = Stand(Role::Gangster, 8);
+    gangster.GetBlinded(10, Game().Player);
+    gangster.GiveDamage(1000, Game().Player, false);
+    RunFor(1);
+    gangster.object().SetActive(false);
+    gangster.object().SetActive(true);
+    EXPECT_FALSE(gangster.animator->GetBool("Blinded"));
+}
+
 TEST_F(Combat, TheVaultBlastHurtsAPlayerOnItsOwnFloorByDistance) {
     StartInTheStreet(Robber);
     TheExplosion& vault = *Instantiate([]() -> Object& {
@@ -149,10 +162,12 @@ TEST_F(Combat, AnotherPlayersGrenadeFollowsItsFreshSamplesOnly) {
 
 TEST_F(Combat, AnotherPlayerLetsGoOfHisLastGrenadeInTheMiddleOfHisSwing) {
     StartInTheStreet(Robber);
+    Shell::SetFrameCap(30);
     CharacterInfo& thrower = PlaceAvatar(0, WeaponIndex::stunGrenade, 4, 0);
     thrower.ThrowGrenade({.playerId = 3, .grenadeId = 7, .grenadeType = GrenadeKind::Stun, .ammo = 0});
     EXPECT_EQ(Game().GetStunGrenadeById(7, 3), nullptr);
-    WaitUntil("the release", [] { return Game().GetStunGrenadeById(7, 3); }, 0.5f);
+    // Even on a slow device it must be out before the news that his hands are empty, which would end the swing.
+    WaitUntil("the release", [] { return Game().GetStunGrenadeById(7, 3); }, 0.25f);
     EXPECT_TRUE(Near(Game().GetStunGrenadeById(7, 3)->position(), thrower.position() + Vec3::up * 1.7f, 0.6f));
     RunFor(2);
     EXPECT_FALSE(thrower.currentWeapon->weapRenderer->IsEnabled());

@@ -76,6 +76,8 @@ TEST_F(Combat, AShotgunIsLoadedShellByShell) {
     Hold("Fire", 0.3f);
     RunFor(3);
     EXPECT_TRUE(Shows("4 / 40"));
+    EXPECT_FALSE(Weapon(9).magBullets->IsActiveSelf());
+    EXPECT_EQ(Stored("c_weapon8"), 44);
 }
 
 TEST_F(Combat, AReloadNeverTakesMoreThanTheReserveHolds) {

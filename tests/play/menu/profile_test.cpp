@@ -90,6 +90,7 @@ TEST_F(Profile, GarbageInEveryKeyStillStartsTheMenuAndTheCity) {
         Tap("Close");
         Tap("Settings");
     }
+    EXPECT_EQ(Data().GetAudioVolumeSetting(), PlayerData::fullVolume);
     StartAs(Robber);
     Data().GivePlayerMoney(5000);
     EXPECT_EQ(StoredMoney(), std::numeric_limits<int>::max());

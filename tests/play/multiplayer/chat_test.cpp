@@ -65,7 +65,7 @@ TEST_F(Chat, ALineReachesEveryoneOrTheTeamButNotTwiceInTwoSeconds) {
     EXPECT_FALSE(FindWidget("ChatInput"));
 
     // Left alone it closes after half a minute, unless she types in the second half. A draft is never sent.
-    Tap("Chat");
+    TapKey(Key::T);
     RunFor(16);
     Type("ChatInput", "secret plan");
     RunFor(29);

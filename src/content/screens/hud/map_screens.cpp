@@ -129,8 +129,9 @@ Toggle& AddLayerToggle(MapUIManager& map, Canvas& canvas, int row, std::string c
 }
 
 void AddBigMapControls(MapUIManager& map, Canvas& canvas) {
-    AddImage(canvas, "Compass", Place::At(Align::TopLeft, {2 * hudMargin, -2 * hudMargin}, {64, 76}), art::Compass(),
-             Color::white.WithAlpha(0.6f));
+    // Under the row that the social buttons take in multiplayer.
+    AddImage(canvas, "Compass", Place::At(Align::TopLeft, {2 * hudMargin, -2 * hudMargin - 44}, {64, 76}),
+             art::Compass(), Color::white.WithAlpha(0.6f));
     const ButtonParts close = AddIconButton(
         canvas, "Close", Place::At(Align::TopRight, {-hudMargin, -hudMargin}, {46, 44}), Icon::Close, theme::danger);
     AddShortcut(close.Calls(map, &MapUIManager::CloseBigMap).face, Key::M, "M");

@@ -15,18 +15,21 @@ constexpr float buttonsLeft = hudMargin + miniMapSize.x + 6;
 constexpr float buttonSide = 38;
 constexpr float linesTop = -hudMargin - miniMapSize.y - 38;
 
-Image& AddChatButton(MultiplayerUI& ui, std::string name, int row, MultiplayerUI::ChatType type, Icon icon, Key key) {
+Image& AddChatButton(MultiplayerUI& ui, std::string name, int row, MultiplayerUI::ChatType type, Icon icon, Key key,
+                     const char* keyName) {
     const Vec2 offset{buttonsLeft, -hudMargin - (buttonSide + 4) * static_cast<float>(row)};
     Image& plate = AddPanel(*ui.myCanvas, std::move(name), Place::At(Align::TopLeft, offset, {buttonSide, buttonSide}),
                             theme::glass);
-    MakeButton(plate).Calls(ui, &MultiplayerUI::ChatButtonPressed, type).WithKey(key);
-    return AddIcon(plate, icon, Place::Filling(7));
+    MakeButton(plate).Calls(ui, &MultiplayerUI::ChatButtonPressed, type);
+    Image& picture = AddIcon(plate, icon, Place::Filling(7));
+    AddShortcut(plate, key, keyName);
+    return picture;
 }
 
 void AddChat(MultiplayerUI& ui) {
     ChatUIResources& chat = ui.chat;
-    chat.chatButton = AddChatButton(ui, "Chat", 0, MultiplayerUI::EveryoneChat, Icon::Chat, Key::T);
-    chat.teamChatButton = AddChatButton(ui, "TeamChat", 1, MultiplayerUI::TeamChat, Icon::People, Key::Y);
+    chat.chatButton = AddChatButton(ui, "Chat", 0, MultiplayerUI::EveryoneChat, Icon::Chat, Key::T, "T");
+    chat.teamChatButton = AddChatButton(ui, "TeamChat", 1, MultiplayerUI::TeamChat, Icon::People, Key::Y, "Y");
     chat.chatText =
         AddOutlinedLabel(*ui.myCanvas, "ChatLines", Place::At(Align::TopLeft, {hudMargin, linesTop}, {320, 124}), "",
                          {.size = 13, .align = Align::TopLeft, .sprites = HudSheet()});

@@ -22,11 +22,11 @@ void PlayOnline::HaveAccount(const std::string& name, const TestServer::Arrange&
     KeyValueStore::SetText("multiplayer_name", name);
 }
 
-void PlayOnline::EnterLobby() {
+void PlayOnline::EnterLobby(std::optional<int> port) {
     if (!GameController::Instance()) OpenMenu();
     PlayerData::Instance()->LoginToMultiplayer(nullptr);
     WaitUntil("the login", [] { return PlayerData::Instance()->MultiplayerLoggedIn(); });
-    Client().ConnectToServer(server.settings.address, server.GamePort(), server.settings.name);
+    Client().ConnectToServer(server.settings.address, port.value_or(server.GamePort()), server.settings.name);
     WaitUntil("the lobby", [] { return Client().teamLobby; });
 }
 

@@ -21,7 +21,8 @@ protected:
     /// Gives this device an account, as if it had played before. Call it before the menu is opened.
     void HaveAccount(const std::string& name, const TestServer::Arrange& arrange = {});
     /// Logs in and connects, from the menu if that is open already. Returns when the teams can be chosen.
-    void EnterLobby();
+    /// He takes the server's own port unless he is given another.
+    void EnterLobby(std::optional<int> port = {});
     /// From the lobby. Returns once he has control, and the server knows where he is.
     void SpawnAs(int team, std::optional<plan::Spot> where = {}, int character = 0);
     /// All three.

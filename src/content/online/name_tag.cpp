@@ -8,9 +8,9 @@ namespace corvadine::content {
 namespace {
 
 constexpr Vec2 tagSize{170, 28};
-constexpr Vec2 barSize{44, 3};
+constexpr Vec2 barSize{38, 3};
 constexpr float rim = 1;
-constexpr Color armourColor = Color::Hex(0xDDE6F2);
+constexpr Color armourColor = Color::Hex(0x8CC4F5);
 
 /// `row` counts from the bottom of the plate.
 Image& AddBar(Image& plate, std::string name, float row, Color color) {
@@ -21,9 +21,9 @@ Image& AddBar(Image& plate, std::string name, float row, Color color) {
 }  // namespace
 
 Object& BuildNameTag() {
-    // It stands on its anchor point, so that it never covers the face of somebody far away.
+    // It stands just above its anchor point, so that it never covers the face of somebody far away.
     Place place = Place::Centered(tagSize);
-    place.pivot = {0.5f, 0};
+    place.pivot = {0.5f, -0.1f};
     UiRect& rect = AddRect(nullptr, "NameTag", place);
     auto& tag = rect.object().Add<MPFloatingNickname>();
     tag.myRect = rect;

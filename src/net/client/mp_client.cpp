@@ -84,7 +84,7 @@ void MPClient::ConnectToServer(std::string ip, int port, std::string name) {
 }
 
 void MPClient::DisconnectFromServer(int reason) {
-    reviveWait.Stop();
+    AbandonReviveWait();
     GameController& app = *GameController::Instance();
     if (reason == Leaving) {
         app.ShowLoadingScreen();
@@ -159,7 +159,7 @@ void MPClient::Shutdown() {
 Routine MPClient::DelayedDisconnect() {
     co_await Seconds(leavingDelay);
     Shutdown();
-    reviveWait.Stop();
+    AbandonReviveWait();
     GameController::Instance()->LoadMainMenu();
 }
 

@@ -253,6 +253,8 @@ private:
 
     // mp_client_revive.cpp
     Routine WaitForReviveTimer();
+    /// The wait and its banner would both outlive the city.
+    void AbandonReviveWait();
     void OnReviveStatusChanged(int player, int message);
 
     // mp_client_vehicles.cpp

@@ -166,7 +166,11 @@ void MPClient::OnPlayerTaserUpdate(int forPlayer, float tasered) {
     const MPPlayerData& player = playersList.Player(forPlayer);
     MPCharacterIdentity* avatar = player.controlledCharacter;
     if (!player.IsAlive(false) || !avatar || !avatar->IsLive()) return;
-    avatar->characterInfo->ToggleTasered(tasered > 0);
+    CharacterInfo& character = *avatar->characterInfo;
+    character.ToggleTasered(tasered > 0);
+    // Aiming holds the chest still, and would hide his convulsions.
+    character.ToggleAim(tasered <= 0 && character.currentWeapon);
+    character.UpdateIKPos(false);
     if (tasered <= 0) return;
 
     avatar->ToggleShooting(false);

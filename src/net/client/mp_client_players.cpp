@@ -13,6 +13,7 @@
 #include "online/lobby/team_lobby.h"
 #include "platform/ui/rich_text.h"
 #include "player/character/character_info.h"
+#include "player/character/ragdoll_controller.h"
 
 namespace corvadine {
 namespace {
@@ -117,6 +118,8 @@ void MPClient::OnFullCharacterUpdate(const NetMsg_FullCharacterUpdate& msg) {
         CharacterInfo& character = *player.controlledCharacter->characterInfo;
         character.ChangeMovement(character.CurrentMovement());
         character.SetAimAngle(static_cast<float>(player.NewestPosition().aim));
+        // One who died out of sight would otherwise stand there until he is revived or respawns.
+        if (entry.health <= 0 && !character.ragdollController->ragdoll) KillAvatar(*player.controlledCharacter, {});
     }
 }
 

@@ -75,6 +75,11 @@ Routine MPClient::WaitForReviveTimer() {
                                                         : "\n<color=red>You ran out of time!</color>");
 }
 
+void MPClient::AbandonReviveWait() {
+    reviveWait.Stop();
+    CustomAdsManager::Instance()->HideBannerAd();
+}
+
 void MPClient::OnReviveStatusChanged(int player, int message) {
     if (playersList.IsConnected(player)) {
         MPPlayerData& downed = playersList.Player(player);

@@ -61,7 +61,10 @@ void Seat(MPPlayersList& players, int player, MPVehicleInfo& slot, int seat) {
 }
 
 void Unseat(MPPlayersList& players, int player, MPVehicleInfo& slot, int seat) {
-    if (IsPlayerId(player)) players.Player(player).inVehicle = 0;
+    if (IsPlayerId(player)) {
+        players.Player(player).inVehicle = 0;
+        players.Player(player).lastVehicleExit = Time::Now();
+    }
     if (HasIndex(slot.seats, seat)) slot.seats[seat] = 0;
     if (seat != driverSeat) return;
     SetSiren(slot, VehicleUpdateInfo::sirenOff);

@@ -37,6 +37,8 @@ public:
     int armour = 0;
     /// 0 on foot, else the vehicle's slot + 1.
     int inVehicle = 0;
+    /// In engine time.
+    float lastVehicleExit = 0;
     Color playerColor = Color::white;
     /// The loot that he has yet to get away with.
     float heistMoney = 0;

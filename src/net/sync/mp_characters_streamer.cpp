@@ -30,6 +30,12 @@ bool IsSpawned(const MPPlayerData& player) {
     return player.mpPlayerInfo.isSpawned == 1;
 }
 
+/// Word of where he got out follows a moment after word that he did, and until then his place is inside the vehicle.
+bool IsOnFoot(const MPPlayerData& player) {
+    constexpr float gettingOutSeconds = 0.2f;
+    return player.inVehicle == 0 && Time::Now() - player.lastVehicleExit > gettingOutSeconds;
+}
+
 MPCharacterIdentity* MakeAvatar(const Template& build) {
     return Instantiate(build).Get<MPCharacterIdentity>();
 }
@@ -97,10 +103,16 @@ void MPCharactersStreamer::Start() {
 }
 
 void MPCharactersStreamer::StepUpdate() {
-    StreamNext();
+    if (!spawnedCharacters.empty()) {
+        streamCount = (streamCount + 1) % spawnedCharacters.size();
+        Stream(*spawnedCharacters[streamCount]);
+    }
     const int moveType = MPClient::Instance()->serverInfo.value_or(ServerInfo()).playerMoveType;
     for (MPCharacterIdentity* avatar : spawnedCharacters) {
-        if (MPPlayerData& player = PlayerOf(*avatar); IsSpawned(player)) MoveAvatar(*avatar, player, moveType);
+        MPPlayerData& player = PlayerOf(*avatar);
+        // Waiting for its turn, it would be dragged along in the middle of the moving vehicle.
+        if (player.inVehicle != 0 && avatar->IsLive()) Stream(*avatar);
+        if (IsSpawned(player)) MoveAvatar(*avatar, player, moveType);
     }
 }
 
@@ -179,14 +191,10 @@ MPFloatingNickname* MPCharactersStreamer::GetFloatingName() {
     return tag;
 }
 
-void MPCharactersStreamer::StreamNext() {
-    if (spawnedCharacters.empty()) return;
-    streamCount = (streamCount + 1) % spawnedCharacters.size();
-    MPCharacterIdentity& avatar = *spawnedCharacters[streamCount];
+void MPCharactersStreamer::Stream(MPCharacterIdentity& avatar) {
     const MPPlayerData& player = PlayerOf(avatar);
     const bool isNear = SqrDistance(PlayerPosition::Instance()->position(), avatar.position()) < Square(streamDistance);
-    const bool belongsInView =
-        IsSpawned(player) && player.inVehicle == 0 && isNear && Multiplayer::Instance()->isSpawned;
+    const bool belongsInView = IsSpawned(player) && IsOnFoot(player) && isNear && Multiplayer::Instance()->isSpawned;
 
     if (belongsInView == avatar.object().IsActive()) {
         if (!belongsInView) return reviveOffer.WithdrawFrom(avatar.owner);

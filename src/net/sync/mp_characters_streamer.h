@@ -37,7 +37,8 @@ private:
     void FreeOutdatedAvatar();
     MPCharacterIdentity* TakeAvatar(int team, int skinId);
     MPFloatingNickname* GetFloatingName();
-    void StreamNext();
+    /// Shows or hides it, and considers it for a revive.
+    void Stream(MPCharacterIdentity& avatar);
 
     std::vector<Ref<MPCharacterIdentity>> charactersCache;
     std::vector<Ref<MPCharacterIdentity>> spawnedCharacters;

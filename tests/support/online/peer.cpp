@@ -67,6 +67,11 @@ void Peer::Face(Vec3 point) {
     uploadsLeft = repeats;
 }
 
+void Peer::Aim(int degrees) {
+    aim = degrees;
+    uploadsLeft = repeats;
+}
+
 void Peer::Crouch(bool on) {
     crouching = on;
     uploadsLeft = repeats;
@@ -163,7 +168,7 @@ void Peer::Upload() {
 
 PlayerPositionInfo Peer::OwnRecord() {
     using enum PlayerPositionInfo::Flag;
-    PlayerPositionInfo record{.position = spot.position, .rotation = spot.yaw, .timestamp = clock};
+    PlayerPositionInfo record{.position = spot.position, .rotation = spot.yaw, .aim = aim, .timestamp = clock};
     record.movementType = goal ? Walking << static_cast<int>(gait) : Idle;
     if (std::exchange(jumping, false)) record.movementType |= PlayerPositionInfo::Jump;
     if (crouching) record.movementType |= Crouching;

@@ -53,6 +53,8 @@ public:
     /// In a straight line, through whatever is in the way.
     void GoTo(Vec3 point, Gait gait = Gait::Jog);
     void Face(Vec3 point);
+    /// Degrees above the horizon.
+    void Aim(int degrees);
     void Jump() { jumping = true; }
     void Crouch(bool on);
     bool IsMoving() const { return goal.has_value(); }
@@ -155,6 +157,7 @@ private:
     std::optional<Vec3> goal;
     float speed = 0;
     Gait gait = Gait::Walk;
+    int aim = 0;
     bool jumping = false;
     bool crouching = false;
     int teleports = 0;

@@ -51,6 +51,8 @@ public:
     void StopGame();
     /// It answers nothing from now on, as if its process had been killed.
     void KillGame() { killed = true; }
+    /// It was only held up, and answers what has come in the meantime.
+    void ResumeGame() { killed = false; }
     server::GameServer& Game() { return *game; }
     int GamePort() const { return settings.port; }
     /// Makes a robber wanted, as a crime would.

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <random>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "server/game/game_server.h"

@@ -1,5 +1,7 @@
 #include "server/game/first_aid.h"
 
+#include <utility>
+
 namespace corvadine::server {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "server/game/fleet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/plan/island.h"
 #include "content/plan/places.h"

@@ -1,6 +1,7 @@
 #include "server/game/gunfire.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/lists.h"
 

@@ -1,5 +1,7 @@
 #include "server/game/health.h"
 
+#include <utility>
+
 #include "net/model/teams.h"
 #include "server/game/wanted.h"
 

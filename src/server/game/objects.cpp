@@ -1,6 +1,7 @@
 #include "server/game/objects.h"
 
 #include <bitset>
+#include <utility>
 
 namespace corvadine::server {
 

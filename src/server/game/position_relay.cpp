@@ -1,5 +1,7 @@
 #include "server/game/position_relay.h"
 
+#include <utility>
+
 namespace corvadine::server {
 namespace {
 

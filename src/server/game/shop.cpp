@@ -1,5 +1,7 @@
 #include "server/game/shop.h"
 
+#include <utility>
+
 #include "platform/base/lists.h"
 
 namespace corvadine::server {

@@ -1,5 +1,7 @@
 #include "server/game/social.h"
 
+#include <utility>
+
 #include "net/wire/chat_messages.h"
 
 namespace corvadine::server {

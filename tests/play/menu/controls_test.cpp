@@ -1,5 +1,6 @@
 #include "core/profile/player_data.h"
 #include "platform/input/input.h"
+#include "platform/scene/time.h"
 #include "platform/ui/widget.h"
 #include "player/controls/fp_input.h"
 #include "support/play.h"
@@ -130,6 +131,10 @@ TEST_F(Controls, ReportWhatSeveralFingersDo) {
     const FP_Input& input = *Game().Player->Get<FP_Input>();
     const float pixelsPerUnit = RectOf("Stick").Frame().xAxis.x;
 
+    FP_Joystick& stick = *input.mobileInputs.moveJoystick;
+    Vec2 announced;
+    stick.OnJoystickMovement.Connect(stick, [&](FP_Joystick&, Vec2 coordinates) { announced = coordinates; });
+
     const Finger thumb = Press("Stick");
     MoveFinger(thumb, {0, 32.5f * pixelsPerUnit});
     EXPECT_TRUE(Near(input.MoveInput(), {0, 0, 0.5f}));
@@ -137,10 +142,15 @@ TEST_F(Controls, ReportWhatSeveralFingersDo) {
     const Finger trigger = Press("Fire");
     MoveFinger(trigger, {12, -5});
     EXPECT_TRUE(Near(input.MoveInput(), {1, 0, 0}));
+    EXPECT_EQ(announced, stick.Coordinates());
     EXPECT_TRUE(input.Shoot());
     EXPECT_LT(Distance(input.ShotInput(), {12, -5}), 0.001f);
     RunFrames();
     EXPECT_EQ(input.ShotInput(), Vec2{});
+
+    Transform& vane = NewObject("Vane").transform();
+    stick.Rotate(vane, 0.5f / Time::Delta());
+    EXPECT_NEAR(vane.EulerAngles().y, 45, 0.5f);
 
     Tap("Crouch");
     EXPECT_TRUE(input.Crouch());

@@ -18,20 +18,19 @@ constexpr Vec2 stickSize{130, 130};
 
 // These stay where they are when the player changes between his feet and a vehicle.
 constexpr Vec2 stickSpot{102, 92};
-constexpr Vec2 vehicleSpot{-122, 218};
-constexpr Vec2 doorSpot{-196, 218};
+constexpr Vec2 vehicleSpot{-125, 212};
 
 constexpr ControlDesign onFoot[] = {
     {ControlInfo::OnFootPad, "LookPad", LookPad, Picture::None, {}, padSize},
     {0, "Stick", Stick, Picture::StickBase, stickSpot, stickSize, Key::Count, "W A S D"},
     {2, "Run", Held, Picture::Run, {-116, 40}, small, Key::Shift, "Shift"},
     {ControlInfo::Shooting, "Fire", Held, Picture::Bullets, {-124, 124}, large, Key::MouseLeft},
-    {4, "Reload", Held, Picture::Reload, {-46, 194}, small, Key::R, "R"},
+    {4, "Reload", Held, Picture::Reload, {-42, 190}, small, Key::R, "R"},
     {ControlInfo::Scope, "Scope", Tapped, Picture::Scope, {-204, 134}, small, Key::MouseRight},
     {6, "Jump", Held, Picture::Jump, {-40, 118}, small, Key::Space, "Space"},
     {7, "Crouch", Held, Picture::Crouch, {-46, 46}, small, Key::Control, "Ctrl"},
     {8, "EnterVehicle", Tapped, Picture::Drive, vehicleSpot, medium, Key::F, "F"},
-    {9, "Door", Tapped, Picture::OpenDoor, doorSpot, medium, Key::E, "E"},
+    {9, "Door", Tapped, Picture::OpenDoor, {-82, 268}, medium, Key::E, "E"},
 };
 
 constexpr ControlDesign inCar[] = {
@@ -43,7 +42,7 @@ constexpr ControlDesign inCar[] = {
     {15, "HandBrake", Held, Picture::HandBrake, {-132, 132}, medium, Key::Space, "Space"},
     {16, "ExitVehicle", Tapped, Picture::Exit, vehicleSpot, medium, Key::F, "F"},
     {17, "LookBack", Held, Picture::LookBack, {-214, 46}, small, Key::C, "C"},
-    {18, "Door", Tapped, Picture::OpenDoor, doorSpot, medium, Key::E, "E"},
+    {18, "Door", Tapped, Picture::OpenDoor, {-46, 196}, medium, Key::E, "E"},
 };
 
 constexpr ControlDesign inHelicopter[] = {

@@ -49,6 +49,8 @@ void FP_Controller::OnCreate() {
 
 void FP_Controller::OnDisable() {
     if (FP_Button* button = playerInput->mobileInputs.crouchButton) button->untoggle();
+    // Getting into a car cuts a change of stance short; this makes him stand up fully when he is back.
+    isCrouching = controller->Height() != defaultHeight;
 }
 
 bool FP_Controller::IsCrouching() const {

@@ -2,6 +2,7 @@
 #include "core/game_controller.h"
 #include "core/profile/player_data.h"
 #include "core/singleplayer.h"
+#include "platform/physics/capsule_mover.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
@@ -211,6 +212,23 @@ TEST_F(OnFoot, HealthGrowsBackAndMoneyCountsUpToWhatHeHas) {
     // This arrives in the last wait of the count before it.
     PlayerData::Instance()->GivePlayerMoney(-7);
     WaitForText("$4093", 2);
+}
+
+TEST_F(OnFoot, OneWhoDivesIntoACarAsHeRisesComesOutUpright) {
+    StartAs(Robber, OpenRoad());
+    EmptyTheStreets();
+    const CapsuleMover& body = *Game().Player->Get<CapsuleMover>();
+    const float upright = body.Height();
+    const VehicleInfo& car = PlaceVehicle(101, {OpenRoad().Offset(0, 0, 8), OpenRoad().yaw});
+    PlacePlayer({car.transform().PointToWorld({-1.6f, 0, 0}).WithY(plan::streetLevel)});
+    Tap("Crouch");
+    RunFor(1);
+    Tap("Crouch");
+    Tap("EnterVehicle");
+    ASSERT_LT(body.Height(), upright - 0.05f);
+    LeaveVehicle();
+    RunFor(1);
+    EXPECT_EQ(body.Height(), upright);
 }
 
 TEST_F(OnFoot, TheOfferOfASeatDoesNotFollowHimToHisNextLife) {

@@ -68,6 +68,7 @@ TEST(Wire, PlayerInfoCarriesOnlyWhatHasChangedWithTheNameLast) {
     all.playerWanted = 300;
     all.isSpawned = all.levelBadges = 1;
     ExpectLayout(NetMsg_PlayerInfo{all}, {5, 24, 1, 255, 2, 255, 3, 0, 0, 4, 44, 1, 5, 1, 7, 1});
+    EXPECT_EQ(all.BytesLength(), 15);
 
     const auto read = [](Bytes bytes) { return Decode<NetMsg_PlayerInfo>(bytes).value().playerInfo; };
     EXPECT_EQ(read({5, 4, 2, 3, 9, 1, 1, 1}).playerTeam, MPPlayerInfo::unchanged) << "an unknown tag ends it";

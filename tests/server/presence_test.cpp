@@ -103,6 +103,7 @@ TEST_F(Presence, NobodyCanSpeakOrActForAnother) {
     EXPECT_EQ(bob.Received<NetMsg_ChatMessage>()[0].fromPlayer, eve.id);
     EXPECT_EQ(Vitals(bob, ann), std::pair(100, 100));
     EXPECT_EQ(Vitals(bob, eve), std::pair(40, 100));
+    EXPECT_EQ(Vitals(eve, eve), std::pair(100, 100)) << "her own report is not echoed";
     EXPECT_TRUE(Near(bob.players.at(ann.id).position->position, Street().position, 0.02f));
     EXPECT_FALSE(bob.vehicles.at(0).currentPosition) << "she does not drive it";
     EXPECT_FALSE(server.Accounts().AreFriends(ann.accountId, eve.accountId));

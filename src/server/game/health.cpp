@@ -67,7 +67,13 @@ void Health::OnOwnReport(Player& player, const NetMsg_HPUpdate& report) {
     if (!player.IsAlive() || report.info.empty()) return;
     player.health = std::min(player.health, static_cast<float>(report.info.front().newHealth));
     player.armour = std::min(player.armour, static_cast<float>(report.info.front().newArmour));
-    if (player.IsAlive()) return MarkChanged(player);
+    if (player.IsAlive()) {
+        // An echo could cross his next report, and raise him from the dead on his own screen.
+        for (Player* other : roster.All()) {
+            if (other != &player) other->staleHealth.set(player.id);
+        }
+        return;
+    }
 
     if (player.taseredLeft > 0) EndTaser(player);
     // He is told too: with less than one point left he reports 0, and has yet to die on his own screen.

@@ -117,6 +117,7 @@ void AddSea(Object& parent) {
     WaterBasic& water = sea.Add<WaterBasic>();
     water.mat = MakeWaterMaterial(0.035f);
     water.moveSpeed = bobPerFrame;
+    water.radius = Length(Vec2{waters.Width(), waters.Depth()}) / 2;
 
     const float band = coastCell * std::ceil(waters.Depth() / coastCell / coastBands);
     for (float z = waters.minZ; z < waters.maxZ; z += band) {

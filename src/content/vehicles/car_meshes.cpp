@@ -249,16 +249,17 @@ MeshPtr WheelMesh(const CarBody& body) {
     return mesh.Build();
 }
 
-/// Its ends are undercut, so that it clears a kerb and rides up what is a little higher.
+/// Its ends are undercut, so that it clears a kerb and rides up what is a little higher. They are also raked, so that
+/// a wall meets them low down, near the centre of mass.
 CollisionMeshPtr Hull(const CarBody& body) {
-    constexpr float floor = 0.3f, chin = 0.42f;
+    constexpr float floor = 0.3f, chin = 0.42f, rake = 0.15f;
     const float x = body.width / 2, axle = body.wheelbase / 2;
     return MakeCollisionMesh(Mirrored({{x, floor, -axle},
                                        {x, floor, axle},
                                        {x - 0.08f, chin, body.Tail()},
                                        {x - 0.08f, chin, body.Nose()},
-                                       {x - 0.08f, body.deck.front().y, body.Tail()},
-                                       {x - 0.08f, body.deck.back().y, body.Nose()},
+                                       {x - 0.08f, body.deck.front().y, body.Tail() + rake},
+                                       {x - 0.08f, body.deck.back().y, body.Nose() - rake},
                                        {x, body.Belt(), -axle},
                                        {x, body.Belt(), axle},
                                        {body.RoofHalfWidth(), body.Top(), body.cabin.roofRear},

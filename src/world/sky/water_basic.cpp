@@ -24,8 +24,8 @@ bool WaterBasic::IsPlayerInRange() const {
     // Where there is no player, as behind the menu, the water is there to be looked at.
     const PlayerPosition* player = PlayerPosition::Instance();
     if (!player) return true;
-    const Vec3 centre = smallWater ? position() : object().Parent()->position();
-    return SqrDistance(centre, player->position()) <= Square(smallWater ? smallWaterRange : largeWaterRange);
+    if (smallWater) return SqrDistance(position(), player->position()) <= Square(smallWaterRange);
+    return SqrDistance(object().Parent()->position(), player->position()) <= Square(radius + largeWaterRange);
 }
 
 void WaterBasic::Update() {

@@ -15,8 +15,10 @@ public:
     std::shared_ptr<Material> mat;
     /// The most metres that a large water rises or falls in a frame.
     float moveSpeed = 0.01f;
-    /// A pond or a fountain. A large water is as far away as its parent.
+    /// A pond or a fountain.
     bool smallWater = false;
+    /// How far a large water reaches from its parent, in metres. The player's distance counts from there on.
+    float radius = 0;
 
 private:
     void Validate(Wiring& wiring) const override;

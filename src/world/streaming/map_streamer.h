@@ -38,7 +38,6 @@ public:
     /// While the player is in an interior, only the buildings and props right around him stay.
     void HideCity() { cityHidden = true; }
     void ShowCity() { cityHidden = false; }
-    bool IsCityHidden() const { return cityHidden; }
     /// The square of the radius that takes the place of this one in metres, indoors or out.
     float SqrReach(float radius) const { return cityHidden ? radius : Square(radius); }
 

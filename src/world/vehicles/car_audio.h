@@ -24,7 +24,6 @@ public:
     void AudioSettings(float vol, float bend, AudioSource::RollOff mode);
     void ForceStop();
 
-    bool SoundStarted() const { return m_SoundStarted; }
     /// Null before the vehicle's first frame.
     const AudioSource* Source() const { return m_HighAccel; }
 

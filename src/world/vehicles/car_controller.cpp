@@ -35,6 +35,8 @@ constexpr float remoteSteerDegreesPerSecond = 200;
 constexpr float brakingSlipLimit = 0.1f;
 constexpr float secondsToSlide = 0.2f;
 constexpr float secondsToSkid = 0.25f;
+/// Radians a second of pitch and roll that a knock may leave.
+constexpr float maxTumbleRate = 1;
 
 }  // namespace
 
@@ -95,6 +97,12 @@ void CarController::OnCreate() {
     initialAngularDrag = m_Rigidbody->angularDrag;
     m_Rigidbody->SetCenterOfMass(m_CentreOfMassOffset);
     gearbox.Reset();
+}
+
+// A real car crumples. This one would rear up at a wall, slam its tail on the road and be vaulted into the air.
+void CarController::OnCollisionEnter(const Collision&) {
+    const Vec3 spin = m_Rigidbody->AngularVelocity();
+    m_Rigidbody->SetAngularVelocity(ClampLength(spin.WithY(0), maxTumbleRate).WithY(spin.y));
 }
 
 void CarController::PlaceWheelMeshes(bool rearLocked) const {

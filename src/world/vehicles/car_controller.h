@@ -74,6 +74,7 @@ public:
 private:
     void Validate(Wiring& wiring) const override;
     void OnCreate() override;
+    void OnCollisionEnter(const Collision& collision) override;
 
     void StartEngine();
     void StopEngine(bool enableCarving);

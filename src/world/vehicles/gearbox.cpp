@@ -28,9 +28,8 @@ void Gearbox::Idle() {
 }
 
 float Gearbox::CalculateRevs(float speedShare) {
+    CalculateGearFactor(speedShare);
     const float start = BandStart(m_GearNum);
-    m_GearFactor =
-        Lerp(m_GearFactor, InverseLerp(start, BandStart(m_GearNum + 1), speedShare), Time::step * revsResponse);
 
     const float low = m_RevRangeBoundary * (1 - Square(1 - start));
     const float high = LerpUnclamped(m_RevRangeBoundary, 1, start);
@@ -57,6 +56,11 @@ void Gearbox::AdjustTorque(bool spinning) {
     } else if (m_MaxGearTorque < m_FullTorqueOverAllWheels) {
         m_MaxGearTorque += m_Acceleration;
     }
+}
+
+void Gearbox::CalculateGearFactor(float speedShare) {
+    const float withinBand = InverseLerp(BandStart(m_GearNum), BandStart(m_GearNum + 1), speedShare);
+    m_GearFactor = Lerp(m_GearFactor, withinBand, Time::step * revsResponse);
 }
 
 float Gearbox::GearToruqe() const {

@@ -16,7 +16,6 @@ public:
     float m_TractionControl = 1;
     float m_RevRangeBoundary = 1;
 
-    int Gear() const { return m_GearNum; }
     float Torque() const { return m_CurrentTorque; }
 
     void Reset();
@@ -29,6 +28,7 @@ public:
     void AdjustTorque(bool spinning);
 
 private:
+    void CalculateGearFactor(float speedShare);
     float GearToruqe() const;
     void ShiftTo(int gear);
 

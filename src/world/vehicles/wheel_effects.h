@@ -24,7 +24,6 @@ public:
     void PlayAudio();
     void StopAudio();
 
-    bool skidding() const { return m_SkidTrail; }
     bool PlayingAudio() const { return playingAudio; }
 
 private:

@@ -15,6 +15,7 @@
 #include "support/play.h"
 #include "world/sky/object_lightmap.h"
 #include "world/sky/sky_manager.h"
+#include "world/sky/water_basic.h"
 #include "world/streaming/light_hit_destroy.h"
 #include "world/traffic/traffic_light.h"
 #include "world/vehicles/vehicle_info.h"
@@ -188,6 +189,19 @@ TEST_F(City, TheSkyBlendsThroughDuskAndAnInteriorStaysBright) {
     Shot("city-interior-at-night");
     LeaveSite(plan::SiteId::Casino);
     EXPECT_FLOAT_EQ(light.ambientEquator.g, 0.6f);
+}
+
+TEST_F(City, TheSeaRollsOnAtTheIslandsFarthestCorner) {
+    StartAs(Robber);
+    KeepAlive();
+    PlacePlayer({{400, 60, 780}});
+    const auto waters = FindAll<WaterBasic>();
+    const auto sea = std::ranges::find(waters, false, &WaterBasic::smallWater);
+    ASSERT_NE(sea, waters.end());
+    RunFor(1);
+    const Vec4 waves = (*sea)->mat->GetVector("_WaveOffset");
+    RunFor(1);
+    EXPECT_NE((*sea)->mat->GetVector("_WaveOffset"), waves);
 }
 
 TEST_F(City, ATrafficLightHoldsAgainstANudgeAndBreaksUnderAHit) {

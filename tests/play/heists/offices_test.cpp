@@ -48,10 +48,12 @@ TEST_F(Heist, BlueCorpsDataIsCopiedWhileTheFbiCloseIn) {
     EscapeForPay(3, 3);
 }
 
-TEST_F(Heist, TheRaidMeetsThreeAmbushesAndThenWaveAfterWave) {
-    StartAt(SiteId::PoliceStation1);
+class Raid : public Heist, public ::testing::WithParamInterface<plan::SiteId> {};
+
+TEST_P(Raid, MeetsThreeAmbushesAndThenWaveAfterWave) {
+    StartAt(GetParam());
     ShowOnMap();
-    EXPECT_TRUE(Shows("Death Wish A"));
+    EXPECT_TRUE(Shows(site == SiteId::PoliceStation1 ? "Death Wish A" : "Death Wish B"));
     TapKey(Key::M);
     EnterSite(site);
     EXPECT_TRUE(Shows("Find the evidence room!"));
@@ -104,6 +106,10 @@ TEST_F(Heist, TheRaidMeetsThreeAmbushesAndThenWaveAfterWave) {
     EnterSite(site);
     EXPECT_EQ(Job<RobberDeathWish>().copsAlive, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(OnEitherStation, Raid,
+                         ::testing::Values(plan::SiteId::PoliceStation1, plan::SiteId::PoliceStation2),
+                         [](const auto& info) { return std::string(info.index == 0 ? "A" : "B"); });
 
 TEST_F(Heist, ACopWalksIntoHisOwnStationWithoutRaidingIt) {
     site = SiteId::PoliceStation2;

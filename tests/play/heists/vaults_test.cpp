@@ -103,7 +103,7 @@ TEST_F(VaultHeist, SwatVansWaitOutsideTheBankAndTrafficStopsUntilHeIsOut) {
     BreakIn();
     StepOntoTheVaultFloor();
     const auto vans = Vehicles(VehicleInfo::VehicleType::SwatCar);
-    ASSERT_FALSE(vans.empty());
+    ASSERT_EQ(vans.size(), 2u);
     EXPECT_FALSE(TrafficManager::Instance()->requestCars);
 
     LeaveSite(site);
@@ -119,10 +119,9 @@ TEST_F(VaultHeist, SwatVansWaitOutsideTheBankAndTrafficStopsUntilHeIsOut) {
         };
         WaitUntil(
             "the van's officers", [&] { return std::ranges::any_of(FindAll<AICharacterController>(), guardsIt); }, 90);
+        EXPECT_LT(Distance(van->position(), Here()), 40);
     }
-    const auto nearest = std::ranges::min(vans, {}, [](const auto& van) { return Distance(van->position(), Here()); });
-    EXPECT_LT(Distance(nearest->position(), Here()), 40);
-    Face(nearest->position());
+    Face(vans.front()->position());
     Shot("bank-swat-vans");
 }
 

@@ -193,6 +193,19 @@ TEST_F(ProvingGround, ACarShovesPeopleAsideUnslowedAndCrashesLoudlyIntoAnother) 
     EXPECT_LT(Angle(Vehicle().transform().Up(), Vec3::up), 5);
 }
 
+TEST_F(ProvingGround, AWallAtFullSpeedStopsACarWithoutThrowingItIntoTheAir) {
+    Open();
+    TakeCar(102);
+    NewObject("Wall", start + Vec3::forward * 30).Add<BoxCollider>(Vec3{48, 20, 4});
+    for (const float heading : {0.f, 8.f, 17.f, 26.f}) {
+        SCOPED_TRACE(heading);
+        MoveVehicle({start, heading});
+        Vehicle().Body().SetVelocity(Vehicle().transform().Forward() * 35);
+        EXPECT_FALSE(RunUntil([] { return Vehicle().position().y > start.y + 0.6f; }, 3));
+        EXPECT_LT(worstTilt, 25);
+    }
+}
+
 TEST_F(ProvingGround, WallsMoveTheCameraInAndTheDriverOutByAnotherDoor) {
     Open();
     TakeCar(101);

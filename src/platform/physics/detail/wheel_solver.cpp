@@ -17,6 +17,8 @@ constexpr btScalar rollingResistance = 0.02;
 constexpr btScalar leastReferenceSpeed = 2;
 /// A wheel without grip spins no faster than this beyond the car's speed, in metres per second, as an engine would not.
 constexpr btScalar maxOverrun = 12;
+/// A tyre does not stand on what is steeper than 60 degrees to it, or a car that leans at a wall would drive up it.
+constexpr btScalar steepestGroundCosine = 0.5;
 
 /// The spin after a step of the motor and of the road's `impulse` on the body, were there no brake.
 btScalar UnbrakedSpin(const Wheel& wheel, btScalar spin, btScalar impulse) {
@@ -69,7 +71,7 @@ void WheelSolver::FindGround(Wheel& wheel, btScalar sprungMass) {
     const auto ground = space.index.CastRay(
         top, {-up, 2 * wheel.radius + wheel.travel}, space.matrix.MaskFor(wheel.object().Layer()),
         [](const Fixture& fixture) { return !fixture.trigger && (!fixture.body || fixture.body->IsKinematic()); });
-    if (!ground) {
+    if (!ground || ground->normal.dot(up) < steepestGroundCosine) {
         wheel.contact = {};
         wheel.compression = -wheel.travel;
         return;

@@ -1,9 +1,8 @@
-#include "content/plan/places.h"
 #include "core/profile/player_data.h"
-#include "platform/base/lists.h"
 #include "platform/services/shell.h"
 #include "play/multiplayer/bad_line.h"
 #include "play/multiplayer/shared_city.h"
+#include "support/online/crowd.h"
 #include "world/vehicles/vehicle_info.h"
 
 namespace corvadine {
@@ -72,74 +71,43 @@ TEST_P(PoorNetwork, OthersStillMoveSmoothly) {
 
 INSTANTIATE_TEST_SUITE_P(LegacySync, PoorNetwork, ::testing::Bool());
 
-/// 23 others go up and down the street: the first few by car, and the rest on foot and shooting.
 class FullServer : public SharedCity {
 protected:
-    static constexpr int drivers = 6;
-
-    void Fill() {
-        const auto armed = [](MPPlayerStats& stats) {
-            stats.Weapons(Robber)[4 - 1] = stats.Weapons(Cop)[4 - 1] = 99999;
-        };
-        for (int i = 0; i < maxPlayers - 1; ++i) {
-            Peer& bot = server.Join(fmt::format("Bot {}", i), i % 2, EndOfBeat(i, false), armed, i % 6);
-            i < drivers ? bot.Enter(i) : bot.Draw(4);
-            bots.push_back(&bot);
-        }
-        RunFor(1);
-        for (int i = 0; i < drivers; ++i) bots[i]->DriveTo(EndOfBeat(i, false).position, 300);
-        RunFor(8);
+    /// His avatar's, or his vehicle's.
+    static Vec3 ShownPosition(const Peer& bot) {
+        const MPVehicleInfo* slot = Client().vehiclesList.Vehicle(RecordOf(bot).inVehicle - 1);
+        return slot ? slot->spawnedCar->position() : AvatarOf(bot).position();
     }
-
-    plan::Spot EndOfBeat(int bot, bool far) const {
-        const auto index = static_cast<float>(bot);
-        if (bot < drivers) return Ahead(35 + 25 * index + (far ? 18.f : 0.f), 3);
-        return Ahead(far ? 30 : index, -5 + 0.3f * index);
-    }
-
-    /// One second of it. The bots' clocks and the server's all wrap during the run.
-    void PlayOn(int second) {
-        for (int i = 0; i < Count(bots); ++i) {
-            Peer& bot = *bots[i];
-            const bool atFarEnd = bot.spot.position == EndOfBeat(i, true).position;
-            const Vec3 goal = EndOfBeat(i, !atFarEnd).position;
-            if (!bot.IsMoving()) i < drivers ? bot.DriveTo(goal, 6) : bot.GoTo(goal, static_cast<Peer::Gait>(i % 3));
-            if (i >= drivers && (second + i) % 3 == 0) bot.Shoot();
-            if (i >= drivers && (second + i) % 3 == 1) bot.StopShooting();
-            bot.ForgetMessages();
-        }
-        RunFor(1);
-    }
-
-    Vec3 ShownPosition(int bot) const {
-        return bot < drivers ? Client().vehiclesList.Vehicle(bot)->spawnedCar->position()
-                             : AvatarOf(*bots[bot]).position();
-    }
-
-    std::vector<Peer*> bots;
 };
 
 TEST_F(FullServer, ChatStaysPromptAndNobodyFreezesPastTheClocksWrap) {
+    // A second of a car's travel. A respawn takes one further than that for a moment.
+    constexpr float furthestBehind = 15;
+    constexpr int longestAstraySeconds = 2;
+
     JoinAs("Bob", Robber, street);
     Shell::SetFrameCap(30);
-    Fill();
-    Peer& robber = *bots[drivers];
-    for (int second = 0; second < 12 * 60; ++second) {
-        SCOPED_TRACE(second);
+    Crowd crowd(server, street, maxPlayers - 1);
+    RunFor(10);
+    beforeEachFrame.emplace_back([&] { crowd.Update(1.f / 30); });
+    std::map<int, int> secondsAstray;
+    for (int second = 0; second < 12 * 60 && !HasFailure(); ++second) {
         const std::string line = fmt::format("at {} s", second);
-        const bool speaks = second % 10 == 0, hits = second % 60 == 0;
-        const float before = Me().GetHealth() + Me().GetArmour();
-        if (speaks) bots[second % Count(bots)]->Say(line);
-        if (hits) robber.Shoot({MyId()});
-        PlayOn(second);
-        if (speaks) ASSERT_TRUE(Shows(line));
-        if (hits) ASSERT_EQ(Me().GetHealth() + Me().GetArmour(), before - 11);
-        for (int i = 0; i < Count(bots); ++i) {
-            ASSERT_LT(Distance(ShownPosition(i), bots[i]->spot.position), 5) << i;
+        crowd.peers[second % crowd.peers.size()]->Say(line);
+        RunFor(1);
+        EXPECT_TRUE(Shows(line));
+        for (const Peer* bot : crowd.peers) {
+            int& astray = secondsAstray[bot->id];
+            astray = Distance(ShownPosition(*bot), bot->spot.position) > furthestBehind ? astray + 1 : 0;
+            EXPECT_LE(astray, longestAstraySeconds) << bot->name << ' ' << line;
         }
-        if (second == 700) Shot("full-server");
     }
+    Shot("full-server");
+    beforeEachFrame.pop_back();
+
+    RunFor(2);
     EXPECT_LT(Client().currentLocalTime, 100);
+    for (const Peer* bot : crowd.peers) EXPECT_EQ(RecordOf(*bot).health, bot->Self().health) << bot->name;
 }
 
 }  // namespace

@@ -80,18 +80,19 @@ Site CentralBank() {
                             {10.5f, 22.5f, south},
                             {-19, 20.5f, east},
                             {-13, 27.5f, east}});
+    // Spread through the building, so that a cop meets them a few at a time and not all at the door.
     site.robberPosts = draft.All({{-11, 13, south},
-                                  {11, 13, south},
+                                  {12, 16, south},
                                   {0, 18, south},
-                                  {-7, 22.5f, south},
-                                  {7, 22.5f, south},
-                                  {-9, 27.5f, south},
+                                  {-19, 20.5f, east},
+                                  {-13, 27.5f, east},
                                   {3, 27.5f, south},
                                   {12, 32, south},
+                                  {12, 39, south},
                                   {-1, 38, east},
                                   {5, 39, south},
-                                  {-4, 12, south},
-                                  {4, 12, south}});
+                                  {-13, 22, south},
+                                  {10.5f, 22.5f, south}});
     site.bystanders = draft.All({{0, 16.3f, south}, {-9, 26.2f, south}, {-9, 23.6f, north}});
     site.online = vaultRules;
     return site;

@@ -14,11 +14,12 @@
 namespace corvadine::content {
 namespace {
 
-/// The pedestrian pool, whose mix is that of the streets. Police cars take their crews from it too.
-constexpr int pooledCivilians = 21;
-constexpr int pooledStreetCops = 5;
+/// The pedestrian pool. Whoever appears is drawn from those who are not out, so it takes many spare civilians to keep a
+/// fleeing robber from meeting a fresh cop at every corner. Police cars take their first crews from it too.
+constexpr int pooledCivilians = 38;
+constexpr int pooledStreetCops = 2;
 /// All of them may be in the player's part of town at once.
-constexpr int pedestriansInTheStreets = 18;
+constexpr int pedestriansInTheStreets = 16;
 
 enum WeaponIndex : int {
     ServicePistol = 1,

@@ -113,9 +113,6 @@ NavGeometry DescribeCity() {
     for (const plan::FuelStationPlace& station : plan::FuelStations()) {
         for (const plan::Volume& island : PumpIslands(station)) geometry.AddSolid(BoxOf(island));
     }
-    for (const plan::FuelStationPlace& station : plan::FuelStations()) {
-        for (const plan::Volume& pumps : PumpIslands(station)) geometry.AddSolid(BoxOf(pumps));
-    }
     return geometry;
 }
 

@@ -18,7 +18,7 @@ using Kind = WeaponDesign::Kind;
 using enum LowWeaponInfo::PoseSlot;
 
 /// An AI's bullet does this share of the harm that the player's does.
-constexpr float aiDamageShare = 0.5f;
+constexpr float aiDamageShare = 0.2f;
 constexpr float seenWithinMetres = 90;
 constexpr float flashScale = 2;
 /// An arm reaches no further along a gun than this many metres from its grip.

@@ -90,6 +90,7 @@ void AIAggressive::SetShootingDistance(float distance) {
 
 void AIAggressive::UpdateAggressiveAI() {
     if (characterInfo->IsStunned() || !agent->IsOnMesh()) return;
+    StandAtEndOfWay();
     if (target) TurnToTarget();
     if (IsPaused()) {
         pauseFromProtect = std::max(pauseFromProtect - Time::Delta(), 0.f);

@@ -94,14 +94,14 @@ private:
 
     // ai_aggressive_objectives.cpp
     void Decide();
-    /// These return false when the decision ends with them.
-    bool PursueObjective();
     void TakeFirstObjective();
     void SearchAndDestroy();
-    void SetRange(float sight, float engagement);
+    /// These four return false when the decision ends with them.
+    bool PursueObjective();
     bool Protect();
     bool Follow();
     bool FallBack();
+    void SetRange(float sight, float engagement);
     bool IsInArea(Vec3 point) const;
     void ArriveInArea();
     void KeepWaitingSpot();
@@ -122,6 +122,8 @@ private:
     bool IsFiringBurst() const;
     /// Metres to the target when the sight ray reaches it.
     std::optional<float> SightTarget() const;
+    /// Any part of the player counts.
+    bool isTarget(const Object& hit) const;
     float TargetSpeed() const;
     Vec3 TargetPosition() const;
     void ShootTarget(float distance);
@@ -133,6 +135,7 @@ private:
     bool TakeWaitingSpot(Vec3 destination);
     /// In square metres: along its path, unless it stands or `straight` is set.
     float DistanceLeft(Vec3 point, bool straight = false) const;
+    void StandAtEndOfWay();
     void TurnToTarget();
     Routine LookTowards(Vec3 towards);
     bool IsIdle() const;

@@ -109,9 +109,11 @@ std::optional<float> AIAggressive::SightTarget() const {
         targetType == TargetType::Character && (targetCharacter->IsCrouching() || !targetCharacter->IsAlive());
     const Vec3 aimPoint = target->position() + Vec3::up * (down ? -aimHeight : aimHeight);
     const std::optional<CastHit> hit = Look(object(), aimPoint, shootingDistance);
-    if (!hit) return std::nullopt;
-    const bool partOfPlayer = target->HasTag(Tag::Player) && hit->HasTag(Tag::Player);
-    return partOfPlayer || &hit->object() == target ? std::optional(hit->distance) : std::nullopt;
+    return hit && isTarget(hit->object()) ? std::optional(hit->distance) : std::nullopt;
+}
+
+bool AIAggressive::isTarget(const Object& hit) const {
+    return &hit == target || (target->HasTag(Tag::Player) && hit.HasTag(Tag::Player));
 }
 
 float AIAggressive::TargetSpeed() const {

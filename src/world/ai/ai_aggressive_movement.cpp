@@ -14,6 +14,9 @@ constexpr float shopFloorRadius = 2;
 /// A street cop this near a robber in a shop waits outside.
 constexpr float waitingRange = 15;
 constexpr float waitingSpotRadius = 2;
+/// Metres short of the end of its path at which it stops: as a rule, and behind its leader.
+constexpr float arrivalDistance = 0.7f;
+constexpr float leadersElbowRoom = 2;
 
 // Degrees a second.
 constexpr float aimTurnSpeed = Degrees(5);
@@ -89,6 +92,12 @@ bool AIAggressive::TakeWaitingSpot(Vec3 destination) {
     SetProtectedArea(spots.SpotPosition(*waitingSpot), waitingSpotRadius, true);
     spots.UpdateSpot(*waitingSpot);
     return true;
+}
+
+void AIAggressive::StandAtEndOfWay() {
+    // Its next decision may be over a second off, for which it would jog on the spot or into its leader's back.
+    if (IsIdle() || agent->CurrentCrossing()) return;
+    if (agent->RemainingDistance() < (objective == Objective::Follow ? leadersElbowRoom : arrivalDistance)) Stand();
 }
 
 void AIAggressive::TurnToTarget() {

@@ -2,6 +2,7 @@
 #include "jobs/framework/door.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/casts.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/time.h"
 #include "player/character/character_info.h"
@@ -22,6 +23,10 @@ constexpr float catchUpFactor = 1.5f;
 constexpr float groundTolerance = 0.35f;
 constexpr LayerMask groundLayers = MaskOf(Layer::Default, Layer::Terrain, Layer::InteriorCollider);
 
+/// Lamp posts, trunks and the like, which are not in the navigation mesh, are at most this many metres wide.
+constexpr float widestPost = 0.8f;
+constexpr float kneeHeight = 0.6f;
+
 constexpr float sqrTeleportLinkLength = 200;
 constexpr float sqrLinkArrival = 0.1f;
 constexpr float doorPatienceSeconds = 3;
@@ -31,6 +36,20 @@ Vec3 OnTheGround(Vec3 point) {
     const std::optional<CastHit> ground =
         CastRay(point + Vec3::up * groundTolerance, Vec3::down, 2 * groundTolerance, groundLayers, Triggers::Ignore);
     return ground ? ground->point : point;
+}
+
+/// The shortest move that keeps a body of that radius out of a post at its feet.
+Vec3 SidestepPost(Vec3 feet, float radius) {
+    for (const Collider* solid :
+         OverlapSphere(feet + Vec3::up * kneeHeight, radius, MaskOf(Layer::Default), Triggers::Ignore)) {
+        const Bounds post = solid->WorldBounds();
+        const float width = std::max(post.Size().x, post.Size().z);
+        if (width > widestPost) continue;
+        const Vec3 away = (feet - post.Center()).WithY(0);
+        // Always a little to one side, or he who meets it squarely would never get past.
+        return Quat::Yaw(30) * Normalized(away) * std::max(radius + width / 2 - Length(away), 0.f);
+    }
+    return {};
 }
 
 }  // namespace
@@ -72,7 +91,11 @@ void AICharacterController::StandStill() {
 void AICharacterController::FollowAgent() {
     const Vec3 lead = (agent->NextPosition() - position()).WithY(0);
     if (SqrLength(lead) > Square(leash)) agent->Push(ClampLength(lead, leash) - lead);
-    const Vec3 stride = ClampLength(lead, agent->speed * catchUpFactor * Time::step);
+    Vec3 stride = ClampLength(lead, agent->speed * catchUpFactor * Time::step);
+    if (const Vec3 sidestep = SidestepPost(position() + stride, agent->radius); sidestep != Vec3::zero) {
+        stride += sidestep;
+        agent->Push(sidestep);
+    }
     const Vec3 next = OnTheGround((position() + stride).WithY(agent->NextPosition().y));
     if (std::abs(next.y - position().y) > groundTolerance) {
         rigidBody->SetPosition(next);

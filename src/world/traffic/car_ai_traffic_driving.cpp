@@ -38,7 +38,7 @@ CarAITrafficDriving::CarAITrafficDriving() {
 
 void CarAITrafficDriving::OnDisable() {
     target = {};
-    keepsSpeed.reset();
+    turnType = TurnType::Unknown;
     stuckTime = 0;
     pauseDriving = 0;
     CarDriver::OnDisable();
@@ -65,13 +65,16 @@ void CarAITrafficDriving::SetTarget(RoadCheckpoint* checkpoint) {
     target[3] = FindNextTarget(target[2]);
 }
 
-bool CarAITrafficDriving::PassesWithoutSlowing() const {
-    if (std::ranges::count(target, nullptr) > 0) return false;
+CarAITrafficDriving::TurnType CarAITrafficDriving::GetTurnType() const {
+    if (std::ranges::count(target, nullptr) > 0) return TurnType::Unknown;
     const RoadIntersection* crossing = target[0]->intersection;
     const auto further = std::count_if(target.begin() + 1, target.end(),
                                        [&](const RoadCheckpoint* next) { return next->intersection == crossing; });
-    if (crossing->priorityType == RoadIntersection::PriorityRuleTypes::FirstArrived) return further == 1;
-    return further == 0 || (further == 2 && target[1]->transform().Forward() != target[2]->transform().Forward());
+    const bool straight =
+        crossing->priorityType == RoadIntersection::PriorityRuleTypes::FirstArrived
+            ? further == 1
+            : further == 0 || (further == 2 && target[1]->transform().Forward() != target[2]->transform().Forward());
+    return straight ? TurnType::Straight : TurnType::Turn;
 }
 
 void CarAITrafficDriving::StepUpdate() {
@@ -104,7 +107,7 @@ CarAITrafficDriving::Pace CarAITrafficDriving::PaceOnTheRoad() {
 CarAITrafficDriving::Pace CarAITrafficDriving::PaceAtTheCrossing(float targetDistance, Pace pace) {
     const float brakingDistance = (1.1f - vigilance) * Square(50);
     if (targetDistance >= brakingDistance) {
-        keepsSpeed.reset();
+        turnType = TurnType::Unknown;
         return pace;
     }
     if (pace.desiredSpeed == 0) return pace;
@@ -120,9 +123,9 @@ CarAITrafficDriving::Pace CarAITrafficDriving::PaceAtTheCrossing(float targetDis
         if (targetDistance > stopDistance) return {Scaled(creepSpeed)};
         return {.handbrake = targetDistance < sqrHandbrakeDistance};
     }
-    if (!keepsSpeed) keepsSpeed = PassesWithoutSlowing();
+    if (turnType == TurnType::Unknown) turnType = GetTurnType();
     crossing.HoldIntersection(target, *this);
-    return *keepsSpeed ? pace : Pace{Scaled(corneringSpeed * aggressiveness)};
+    return turnType == TurnType::Straight ? pace : Pace{Scaled(corneringSpeed * aggressiveness)};
 }
 
 Vec3 CarAITrafficDriving::PointToSteerAt() const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "world/traffic/car_driver.h"
 #include "world/traffic/road_intersection.h"
 
@@ -24,6 +22,9 @@ public:
     RoadCheckpoint* LastTarget() const { return lastTarget; }
 
 private:
+    /// It keeps its speed only for a crossing that it goes straight over.
+    enum class TurnType { Unknown, Straight, Turn };
+
     /// The speed that it aims at in one step.
     struct Pace {
         float desiredSpeed = 0;
@@ -34,7 +35,7 @@ private:
     void StepUpdate() override;
 
     static RoadCheckpoint* FindNextTarget(const RoadCheckpoint* previous, const RoadCheckpoint* excluded = nullptr);
-    bool PassesWithoutSlowing() const;
+    TurnType GetTurnType() const;
     Pace PaceOnTheRoad();
     Pace PaceAtTheCrossing(float targetDistance, Pace pace);
     Vec3 PointToSteerAt() const;
@@ -43,7 +44,7 @@ private:
     LookAhead target;
     Ref<RoadCheckpoint> lastTarget;
     /// Worked out once for each approach to a crossing.
-    std::optional<bool> keepsSpeed;
+    TurnType turnType = TurnType::Unknown;
     float intersectionLastCheck = 0;
     bool intersectionFree = false;
     float stuckTime = 0;

@@ -99,7 +99,9 @@ float CarPathDriver::DesiredSpeed(Vec3 destination, float overspeedBrake, std::o
     const bool nearCorner =
         carAI->aiPathFind->GetCornerDistance() < Square(std::max(cornerApproach, turningIn + brakingDistance));
     const bool nearStop = stopRadius && Distance(position(), destination) < *stopRadius + brakingDistance;
-    return Scaled(nearCorner || nearStop ? corneringSpeed : maxSpeed);
+    // A truck that ran into the back of a car at full speed would end up on its roof.
+    const bool nearVehicle = stopRadius && IsBlocked() && carAI->aiObstacles->IsVehicle();
+    return Scaled(nearCorner || nearStop || nearVehicle ? corneringSpeed : maxSpeed);
 }
 
 std::optional<Vec3> CarPathDriver::PointToSteerAt() {

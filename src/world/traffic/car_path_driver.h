@@ -17,7 +17,8 @@ protected:
     void OnDisable() override;
 
     /// One step along the path to a place. It sets `brake`, to `overspeedBrake` when the car is too fast.
-    /// If it is to stop within `stopRadius` metres of the place, it is down to its cornering speed by then.
+    /// If it is to stop within `stopRadius` metres of the place, it is down to its cornering speed by then, and it
+    /// also slows for vehicles in its way. Without one it is racing.
     Controls DriveTowards(Vec3 destination, float overspeedBrake, std::optional<float> stopRadius = {});
     /// Whether something is so near ahead that the path is bent around it.
     bool IsBlocked() const;

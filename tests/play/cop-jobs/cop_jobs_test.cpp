@@ -173,6 +173,11 @@ TEST_F(CopJobs, TheBankIsClearedWithASquadThatTakesOrders) {
 
     Order("Follow Me");
     WaitUntil("the squad", [&] { return gathered(Here(), 4.5f); }, 15);
+    RunFor(0.6f);
+    for (const AICharacterController* officer : squad) {
+        EXPECT_EQ(officer->characterInfo->CurrentMovement(), MovementType::idle);
+        EXPECT_GT(Distance(officer->position().XZ(), Here().XZ()), 1.5f) << "he has run into his leader";
+    }
     Shot("bank-squad");
     Order("Stay Here");
     const Vec3 post = Here();

@@ -6,6 +6,7 @@
 #include "play/streets/streets.h"
 #include "player/player_position.h"
 #include "player/weapons/weaps_manager.h"
+#include "world/streaming/light_hit_destroy.h"
 #include "world/traffic/car_ai_drive_to_checkpoint.h"
 #include "world/traffic/car_ai_traffic_driving.h"
 #include "world/traffic/road_checkpoint.h"
@@ -193,6 +194,24 @@ TEST_F(Streets, ARammedPatrolCarChasesARobberAndOnlyHonksAtACop) {
         EXPECT_EQ(patrol.policeSiren->IsStarted(), team == Robber);
         EXPECT_EQ(patrol.carAI->CopOnDuty(), team == Robber);
     }
+}
+
+TEST_F(Streets, SomeoneWhoRunsStraightAtALampPostGoesRoundIt) {
+    StartOnAnEmptyStreet(Cop);
+    const Vec3 post = std::ranges::min(FindAll<LightHitDestroy>(), {}, [](const LightHitDestroy* prop) {
+                          return Distance(prop->position(), OnPavement(50).position);
+                      })->position();
+    const Vec3 along = Vec3::right * 1.5f;
+    AICharacterController& runner = PutCivilian({post - along, plan::east});
+    runner.SendToObjective(&NewObject("Refuge", post + along));
+
+    float nearest = 1;
+    const auto isGone = [&] {
+        nearest = std::min(nearest, Distance(runner.position(), post));
+        return Distance(runner.position(), post) > 100;
+    };
+    WaitUntil("him to get there", isGone, 2);
+    EXPECT_GT(nearest, 0.3f);
 }
 
 TEST_F(Streets, TenMinutesOfTownLifeRunWithoutAJamOrAStray) {

@@ -6,7 +6,7 @@
 #include "content/characters/humanoid_model.h"
 #include "content/kit/humanoid_rig.h"
 #include "content/kit/models.h"
-#include "content/kit/sound_builder.h"
+#include "content/player/step_sounds.h"
 #include "content/weapons/carried_weapons.h"
 #include "core/layers.h"
 #include "core/tags.h"
@@ -103,15 +103,6 @@ RagdollController& AddRagdollDriver(const Figure& figure) {
     return driver;
 }
 
-SoundPtr Footstep(unsigned variant) {
-    return OneShotSound(0.16f, level::normal, [variant](float length) {
-        const float pitch = 1 + 0.12f * static_cast<float>(variant);
-        const Wave heel = SineWave(length, Glide(150 * pitch, 70, 0.05f)).Shape(Strike(0.09f));
-        const Wave scuff = WhiteNoise(length, variant + 1).BandPass(1100 * pitch, 1).Shape(Strike(0.12f, 0.006f));
-        return Wave(length).Add(heel).Add(scuff, 0.9f, 0.012f);
-    });
-}
-
 }  // namespace
 
 Character AddCharacter(Object& root, Look look, const std::vector<int>& weaponIndexes) {
@@ -144,7 +135,6 @@ Look AvatarLook(int team, int skinId) {
 }
 
 Character AddAvatar(Object& root, int team, int skinId) {
-    static const std::vector footsteps{Footstep(0), Footstep(1), Footstep(2), Footstep(3)};
     std::vector<int> allWeapons(MPWeaponsData::Count);
     std::iota(allWeapons.begin(), allWeapons.end(), 1);
 
@@ -152,7 +142,7 @@ Character AddAvatar(Object& root, int team, int skinId) {
     avatar.info.rigidBody->SetKinematic(true);
     root.Add<AudioSource>();
     avatar.info.characterFootsteps = root.Add<CharacterFootsteps>();
-    avatar.info.characterFootsteps->footsteps = footsteps;
+    avatar.info.characterFootsteps->footsteps = OthersStepSounds();
     return avatar;
 }
 

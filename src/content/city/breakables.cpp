@@ -4,8 +4,8 @@
 #include "content/city/props/prop_types.h"
 #include "content/kit/models.h"
 #include "content/kit/palette.h"
-#include "content/kit/sound_builder.h"
 #include "content/streets/lanes.h"
+#include "content/vehicles/vehicle_sounds.h"
 #include "core/layers.h"
 #include "core/tags.h"
 #include "platform/audio/audio_source.h"
@@ -34,21 +34,6 @@ constexpr int pieceCount = 4;
 /// Keeps a prop's collider off the ground, so that nothing touches it while it stands.
 constexpr float clearance = 0.08f;
 
-SoundPtr BreakingSound() {
-    static const SoundPtr sound = OneShotSound(1.1f, level::loud, [](float length) {
-        const Wave thud = SineWave(length, Glide(150, 48, 0.1f)).Shape(Strike(0.25f));
-        const Wave tear = WhiteNoise(length, 7).BandPass(Glide(2600, 500, 0.25f), 1).Shape(Strike(0.35f));
-        const Wave clatter = Crackle(length, Glide(220, 12, length), 3).BandPass(3400, 3).Shape(Strike(length));
-        return Wave(length)
-            .Add(thud)
-            .Add(tear, 0.9f)
-            .Add(Chime(0.9f, {243, 517, 861, 1390}), 0.45f)
-            .Add(clatter, 1.2f)
-            .Drive(1.6f);
-    });
-    return sound;
-}
-
 /// Shares a mesh's triangles out among slices of its longest side.
 std::vector<MeshPtr> Shatter(const Mesh& whole) {
     const int axis = whole.bounds.Size().x > whole.bounds.Size().y ? 0 : 1;
@@ -76,7 +61,7 @@ Object& BuildWreck(const Prop& prop) {
     wreck.SetLayer(Layer::IgnoreRaycast);
     SFXAutoplay& sound = wreck.Add<SFXAutoplay>();
     sound.audioSource = wreck.Add<AudioSource>().Positional(8, 120);
-    sound.clips = {BreakingSound()};
+    sound.clips = {PropBreakingSound()};
     sound.minPitch = 0.85f;
     sound.maxPitch = 1.15f;
     for (const MeshPtr& mesh : Shatter(MeshOf(prop))) {

@@ -71,10 +71,10 @@ Wave Chime(float seconds, std::initializer_list<float> partialsHz);
 /// Peak levels that keep the game's sounds in balance, and leave room for several at once.
 namespace level {
 constexpr float faint = 0.15f;   ///< cloth, footsteps, interface ticks
-constexpr float quiet = 0.3f;    ///< handling a weapon, doors, beeps, engines
+constexpr float quiet = 0.3f;    ///< handling a weapon, doors, beeps
 constexpr float normal = 0.5f;   ///< music, sirens, impacts
 constexpr float loud = 0.7f;     ///< shots, crashes
-constexpr float loudest = 0.9f;  ///< explosions
+constexpr float loudest = 0.9f;  ///< explosions, engines
 }  // namespace level
 
 /// Makes a wave of at least the given length.

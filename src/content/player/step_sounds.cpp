@@ -40,7 +40,21 @@ std::vector<SoundPtr> MakeSteps(Surface surface) {
 
 constexpr Surface paving{150, 1500, 0.2f, 0};
 
+SoundPtr OthersStep(unsigned variant) {
+    return OneShotSound(0.16f, level::normal, [variant](float length) {
+        const float pitch = 1 + 0.12f * static_cast<float>(variant);
+        const Wave heel = SineWave(length, Glide(150 * pitch, 70, 0.05f)).Shape(Strike(0.09f));
+        const Wave scuff = WhiteNoise(length, variant + 1).BandPass(1100 * pitch, 1).Shape(Strike(0.12f, 0.006f));
+        return Wave(length).Add(heel).Add(scuff, 0.9f, 0.012f);
+    });
+}
+
 }  // namespace
+
+const std::vector<SoundPtr>& OthersStepSounds() {
+    static const std::vector sounds{OthersStep(0), OthersStep(1), OthersStep(2), OthersStep(3)};
+    return sounds;
+}
 
 const std::vector<SoundPtr>& StepSounds(Ground ground) {
     static const std::array steps{MakeSteps(paving), MakeSteps({120, 900, 0.9f, 0}), MakeSteps({170, 1900, 0, 0.6f})};

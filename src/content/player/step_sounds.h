@@ -10,6 +10,8 @@ enum class Ground { Paving, Asphalt, Metal };
 
 /// A few steps that differ slightly.
 const std::vector<SoundPtr>& StepSounds(Ground ground);
+/// Those of other players, which are heard from further away.
+const std::vector<SoundPtr>& OthersStepSounds();
 SoundPtr JumpSound();
 SoundPtr LandingSound();
 

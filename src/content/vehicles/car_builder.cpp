@@ -147,7 +147,7 @@ void AddSiren(VehicleInfo& vehicle, Vec3 lightBar) {
     Object& object = vehicle.object().AddChild("Siren", lightBar);
     auto& siren = object.Add<PoliceSiren>();
     vehicle.policeSiren = siren;
-    siren.audioSource = object.Add<AudioSource>().Positional(6, 160);
+    siren.audioSource = object.Add<AudioSource>().Positional(4, 160);
     siren.audioSource->loop = true;
     siren.hornAudioSource = object.Add<AudioSource>().Positional(8, 120);
     siren.wailSiren = WailSound();

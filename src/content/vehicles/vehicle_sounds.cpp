@@ -23,8 +23,9 @@ SoundCurve Beats(float perSecond, float sharpness) {
     return SoundCurve([=](float seconds) { return std::exp(-sharpness * std::fmod(seconds * perSecond, 1.f)); });
 }
 
+/// Made loud, as an engine's sound falls off from its first metre.
 SoundPtr Engine(EngineVoice voice) {
-    return LoopSound(1, level::normal, [voice](float length) {
+    return LoopSound(1, level::loudest, [voice](float length) {
         const Wave exhaust = SawWave(length, voice.firingHz)
                                  .Add(SquareWave(length, voice.firingHz / 2, 0.3f), voice.burble)
                                  .Add(SawWave(length, voice.firingHz * 1.25f), voice.burble / 2)
@@ -73,13 +74,20 @@ SoundPtr EngineSound(EngineKind kind) {
 }
 
 SoundPtr RotorSound() {
-    static const SoundPtr sound = LoopSound(2, level::normal, [](float length) {
+    static const SoundPtr sound = LoopSound(2, level::loudest, [](float length) {
         constexpr float bladesPerSecond = 11;
         const Wave slap = WhiteNoise(length).LowPass(520, 1.2f).Shape(Beats(bladesPerSecond, 6));
         const Wave thump = SineWave(length, 66).Shape(Beats(bladesPerSecond, 3));
         const Wave wash = WhiteNoise(length, 2).BandPass(900, 0.6f);
         const Wave turbine = SineWave(length, 2310).Add(SineWave(length, 3480), 0.5f);
-        return Wave(length).Add(slap, 4).Add(thump, 0.8f).Add(wash, 0.3f).Add(turbine, 0.025f).LowPass(6000);
+        return Wave(length)
+            .Add(slap, 4)
+            .Add(thump, 0.8f)
+            .Add(wash, 0.3f)
+            .Add(turbine, 0.025f)
+            .HighPass(35)
+            .Drive(1.2f)
+            .LowPass(6000);
     });
     return sound;
 }
@@ -101,6 +109,21 @@ SoundPtr SkidSound() {
 std::vector<SoundPtr> CrashSounds() {
     static const std::vector sounds{Crash(1, 210, 0.1f), Crash(2, 287, 0.35f), Crash(3, 163, 0.2f)};
     return sounds;
+}
+
+SoundPtr PropBreakingSound() {
+    static const SoundPtr sound = OneShotSound(1.1f, level::loud, [](float length) {
+        const Wave thud = SineWave(length, Glide(150, 48, 0.1f)).Shape(Strike(0.25f));
+        const Wave tear = WhiteNoise(length, 7).BandPass(Glide(2600, 500, 0.25f), 1).Shape(Strike(0.35f));
+        const Wave clatter = Crackle(length, Glide(220, 12, length), 3).BandPass(3400, 3).Shape(Strike(length));
+        return Wave(length)
+            .Add(thud)
+            .Add(tear, 0.9f)
+            .Add(Chime(0.9f, {243, 517, 861, 1390}), 0.45f)
+            .Add(clatter, 1.2f)
+            .Drive(1.6f);
+    });
+    return sound;
 }
 
 SoundPtr WailSound() {

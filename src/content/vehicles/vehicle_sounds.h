@@ -13,6 +13,8 @@ SoundPtr EngineSound(EngineKind kind);
 SoundPtr RotorSound();
 SoundPtr SkidSound();
 std::vector<SoundPtr> CrashSounds();
+/// A lamp post or a bin is run down.
+SoundPtr PropBreakingSound();
 
 SoundPtr WailSound();
 SoundPtr YelpSound();

@@ -127,7 +127,7 @@ LowWeaponInfo& AddCarriedWeapon(Object& holder, IKController& ik, int weaponInde
     const MPWeaponInfo& numbers = MPWeaponsData::weapons[weaponIndex];
     Object& object = holder.AddChild(std::string(design.name));
     object.SetActive(false);
-    object.Add<AudioSource>().Positional(7, 180);
+    object.Add<AudioSource>().Positional(4, 180);
 
     LowWeaponInfo& weapon = object.Add<LowWeaponInfo>();
     weapon.wid = weaponIndex;

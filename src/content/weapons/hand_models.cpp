@@ -31,7 +31,51 @@ constexpr Sleeves outfits[] = {
 constexpr Color leather = Color::Hex(0x45403F);
 constexpr float centimetre = 0.01f;
 
+constexpr int ringSides = 14;
+
 using Finger = std::array<Vec3, 4>;
+
+/// A cut across a limb.
+struct Section {
+    Vec3 centre;
+    Vec2 radii;
+};
+
+MeshBuilder::Ring RingOf(Section section, Quat turn = {}) {
+    MeshBuilder::Ring points;
+    for (int i = 0; i < ringSides; ++i) {
+        const float angle = 2 * pi * static_cast<float>(i) / ringSides;
+        points.push_back(section.centre +
+                         turn * Vec3{section.radii.x * std::cos(angle), section.radii.y * std::sin(angle), 0});
+    }
+    return points;
+}
+
+/// One smooth skin over sections that follow one another along z.
+void AddSweep(MeshBuilder& mesh, std::initializer_list<Section> sections, Color color) {
+    std::vector<MeshBuilder::Ring> rings;
+    for (const Section& section : sections) rings.push_back(RingOf(section));
+    mesh.Loft(rings, color, MeshBuilder::Shading::Smooth);
+}
+
+/// One smooth skin along a line of joints, with soft bends and a round tip.
+void AddDigit(MeshBuilder& mesh, std::span<const Vec3> joints, std::span<const float> radii, float slack, Color color) {
+    std::vector<MeshBuilder::Ring> rings;
+    Quat turn;
+    const auto addRing = [&](Vec3 centre, float radius) {
+        rings.push_back(RingOf({centre, Vec2{1, 1} * (radius + slack)}, turn));
+    };
+    for (std::size_t i = 0; i + 1 < joints.size(); ++i) {
+        // Keeping the last ring's "up" keeps the skin from twisting.
+        turn = Quat::LookRotation(joints[i + 1] - joints[i], turn * Vec3::up);
+        for (float along : {i == 0 ? 0 : 0.25f, i + 2 == joints.size() ? 1 : 0.75f})
+            addRing(Lerp(joints[i], joints[i + 1], along), Lerp(radii[i], radii[i + 1], along));
+    }
+    const float tip = radii[joints.size() - 1];
+    for (float angle : {0.6f, 1.1f, 1.5f})
+        addRing(joints.back() + turn * Vec3{0, 0, tip * std::sin(angle)}, tip * std::cos(angle));
+    mesh.Loft(rings, color, MeshBuilder::Shading::Smooth);
+}
 
 /// Models a pair of arms in centimetres, each as a right one. Bare skin is white, for its material to tint.
 class ArmMaker {
@@ -57,43 +101,34 @@ private:
         shape();
     }
 
-    /// A rounded limb from one joint to the next.
-    void AddSegment(Vec3 from, Vec3 to, float fromRadius, float toRadius, bool gloved) {
-        MeshBuilder& mesh = gloved ? clothes : skin;
-        const Color color = gloved ? leather : Color::white;
-        mesh.Cone(from, to, fromRadius, toRadius, color, 7, MeshBuilder::Ends::Open);
-        mesh.Sphere(to, Vec3::one * toRadius, color, 6);
+    /// A fingerless glove ends at the last joint but one.
+    void AddGlovedDigit(std::span<const Vec3> joints, std::span<const float> radii) {
+        constexpr float gloveThickness = 0.12f;
+        if (!CoversFingers()) AddDigit(skin, joints, radii, 0, Color::white);
+        if (!CoversPalm()) return;
+        std::vector covered(joints.begin(), joints.begin() + (CoversFingers() ? std::ssize(joints) : 3));
+        if (!CoversFingers()) covered[2] = Lerp(joints[1], joints[2], 0.75f);
+        AddDigit(clothes, covered, radii, gloveThickness, leather);
     }
 
     void AddFinger(const Finger& joints, float radius) {
-        AddSegment(joints[0] + Vec3{0, 0, -2}, joints[0], radius * 1.2f, radius * 1.2f, CoversPalm());
-        AddSegment(joints[0], joints[1], radius * 1.15f, radius * 1.05f, CoversPalm());
-        AddSegment(joints[1], joints[2], radius, radius * 0.95f, CoversFingers());
-        AddSegment(joints[2], joints[3], radius * 0.95f, radius * 0.85f, CoversFingers());
+        AddGlovedDigit(std::array{joints[0] + Vec3{-0.3f, 0, -3}, joints[0], joints[1], joints[2], joints[3]},
+                       std::array{radius, radius * 1.15f, radius * 1.03f, radius * 0.95f, radius * 0.85f});
     }
 
-    void AddThumb(const Finger& joints) {
-        AddSegment(joints[0], joints[1], 2.3f, 1.55f, CoversPalm());
-        AddSegment(joints[1], joints[2], 1.45f, 1.2f, CoversPalm());
-        AddSegment(joints[2], joints[3], 1.13f, 1, CoversFingers());
-    }
+    void AddThumb(const Finger& joints) { AddGlovedDigit(joints, std::array{1.9f, 1.55f, 1.12f, 0.92f}); }
 
     void AddPalm(float knuckleX) {
-        MeshBuilder& mesh = CoversPalm() ? clothes : skin;
-        const auto ring = [](Vec3 centre, Vec2 radii) {
-            MeshBuilder::Ring points;
-            for (int i = 0; i < 10; ++i) {
-                const float angle = 2 * pi * static_cast<float>(i) / 10;
-                points.push_back(centre + Vec3{radii.x * std::cos(angle), radii.y * std::sin(angle), 0});
-            }
-            return points;
-        };
         const Vec3 wrist = wristOfHand / centimetre;
-        const Color color = CoversPalm() ? leather : Color::white;
-        mesh.Sphere(wrist, {2.6f, 3, 2.6f}, color, 10);
-        mesh.Loft({ring(wrist, {2.5f, 2.9f}), ring({2, -0.8f, -4}, {2.7f, 4.3f}),
-                   ring({knuckleX, -0.6f, 0.6f}, {1.35f, 4.6f})},
-                  color, MeshBuilder::Shading::Smooth);
+        AddSweep(CoversPalm() ? clothes : skin,
+                 {{wrist + Vec3{0, 0, -2.3f}, {0.6f, 0.6f}},
+                  {wrist + Vec3{0, 0, -1.5f}, {1.9f, 2}},
+                  {wrist, {2.35f, 2.6f}},
+                  {{1.9f, -0.8f, -4.6f}, {2.4f, 3.7f}},
+                  {{knuckleX - 0.5f, -0.7f, -2}, {1.9f, 4.3f}},
+                  {{knuckleX, -0.6f, 0.4f}, {1.3f, 4.2f}},
+                  {{knuckleX, -0.6f, 1.3f}, {0.5f, 3.4f}}},
+                 CoversPalm() ? leather : Color::white);
     }
 
     /// Three fingers round a raked grip, one on the trigger, and the thumb along the frame.
@@ -124,19 +159,27 @@ private:
     /// It runs along z from the wrist.
     void AddForearm(bool watch) {
         constexpr float length = 48;
-        const auto radiusAt = [](float z) { return Lerp(2.65f, 4.4f, z / 22); };
-        const auto band = [&](MeshBuilder& mesh, float from, float to, float slack, Finish finish) {
-            mesh.Cone({0, 0, from}, {0, 0, to}, radiusAt(from) + slack, radiusAt(to) + slack, finish, 10);
+        const auto at = [](float z, float slack) {
+            return Section{{0, 0, z}, Vec2{1, 1} * (SmoothStep(2.35f, 3.8f, z / 24) + slack)};
         };
-        band(skin, 0, sleeves.from + 1, 0, Color::white);
-        band(clothes, sleeves.from, sleeves.from + 3, 0.35f, sleeves.cuff);
-        band(clothes, sleeves.from + 3, 22, 0.9f, sleeves.cloth);
-        band(clothes, 22, length, 0.9f, sleeves.cloth);
-        if (CoversPalm()) band(clothes, 0, 2.2f, 0.35f, leather.Shaded(0.75f));
+        const auto band = [&](float from, float to, float slack, Color color) {
+            AddSweep(clothes, {at(from, 0), at(from + 0.2f, slack), at(to - 0.2f, slack), at(to, 0)}, color);
+        };
+        const float cuff = sleeves.from, sleeve = cuff + 2.6f;
+        AddSweep(skin, {at(-1.2f, -0.7f), at(0, 0), at(cuff / 2, 0), at(cuff + 1, 0)}, Color::white);
+        band(cuff, cuff + 3, 0.35f, sleeves.cuff);
+        // The cloth bunches above the cuff.
+        AddSweep(clothes,
+                 {at(sleeve, 0.2f), at(sleeve + 0.8f, 0.8f), at(sleeve + 2.2f, 0.95f), at(sleeve + 3.6f, 0.6f),
+                  at(sleeve + 5.5f, 0.9f), at(sleeve + 8, 0.65f), at(length, 0.9f)},
+                 sleeves.cloth);
+        if (CoversPalm()) band(-0.2f, 2.2f, 0.3f, leather.Shaded(0.75f));
         if (!watch) return;
-        band(clothes, 2, 3.8f, 0.25f, palette::black);
-        clothes.Cylinder({0, 2.4f, 2.9f}, {0, 3.7f, 2.9f}, 1.7f, Finish(palette::chrome).Glossy(), 10);
-        clothes.Disc({0, 3.75f, 2.9f}, 1.3f, palette::navy, 10);
+        band(2.1f, 3.7f, 0.2f, palette::black);
+        clothes.Cylinder({0, 2.2f, 2.9f}, {0, 3, 2.9f}, 1.4f, Finish(palette::chrome).Glossy(), ringSides);
+        clothes.Disc({0, 3.05f, 2.9f}, 1.1f, palette::white, ringSides);
+        for (Vec3 tip : {Vec3{0.9f, 3.1f, 3.1f}, Vec3{-0.3f, 3.1f, 2.35f}})
+            clothes.Beam({0, 3.1f, 2.9f}, tip, {0.14f, 0.05f}, palette::black);
     }
 
     bool CoversPalm() const { return sleeves.gloves != Sleeves::Gloves::None; }

@@ -55,14 +55,14 @@ Pose Grasping(Vec3 point) {
 constexpr Vec3 belt{-0.05f, -0.36f, -0.1f};
 
 Handling RestOf(const WeaponDesign& design, const WeaponParts& parts) {
-    if (design.kind == Kind::Grenade) return {At({0.15f, -0.115f, 0.38f}, {-5, -25, 10}), Grasping({-0.3f, -0.25f, 0})};
+    if (design.kind == Kind::Grenade) return {At({0.13f, -0.125f, 0.44f}, {-5, -5, 10}), Grasping({-0.3f, -0.25f, 0})};
     if (design.IsHandgun()) {
-        return {At({0.12f, -0.14f, 0.43f}, {-1, -5, 0}), At({-0.004f, -0.028f, 0.012f}, {22, 8, 0})};
+        return {At({0.125f, -0.14f, 0.48f}, {-1, -5, 0}), At({-0.002f, -0.036f, 0.01f}, {24, 10, 0})};
     }
     const float lower = design.kind == Kind::Rifle || design.kind == Kind::Launcher ? 0.015f : 0;
     // The shorter the gun, the further out it is held.
-    const float reach = Lerp(0.42f, 0.35f, InverseLerp(0.25f, 0.45f, parts.muzzle.z));
-    return {At({0.14f, -0.162f - lower, reach}, {-1, -3.5f, 0}), Cupping(parts.foregrip)};
+    const float reach = Lerp(0.48f, 0.42f, InverseLerp(0.25f, 0.45f, parts.muzzle.z));
+    return {At({0.15f, -0.18f - lower, reach}, {-1, -3.5f, 0}), Cupping(parts.foregrip)};
 }
 
 }  // namespace

@@ -11,13 +11,9 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                 ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY,
-                                 Sound::sampleRate,
-                                 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,           ALC_FREQUENCY,   Sound::sampleRate,
+                                 ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
     return Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
 }
 

@@ -70,14 +70,17 @@ Light BakedLight(const Lightmap& lightmap, const Daylight& daylight) {
 
 Light WorldLight(const Frame& frame, const Daylight& daylight) {
     constexpr float sunShare = 0.5f;
-    // As the sun goes the ambient light takes over, from above, so that a room with full ambient light stays bright.
+    // As the sun goes the ambient light takes over. Some white joins it for the lamps and windows all around, which
+    // keeps people and cars in their own colours at night.
+    constexpr float lampShare = 0.4f;
     const float sunless = 1 - daylight.sunColor.y;
-    const auto ambient = [&](Color color) {
-        return Rgb(color) * Lerp(Rgb(color), Vec3::one, 0.3f) * Lerp(0.66f, 0.86f, sunless);
+    const auto ambient = [&](Color color, float dayGain) {
+        const Vec3 byDay = Rgb(color) * Lerp(Rgb(color), Vec3::one, 0.3f) * (0.66f * dayGain);
+        return Lerp(byDay, Lerp(Rgb(color), Vec3::one, lampShare) * 0.86f, sunless);
     };
     const Lighting& lighting = *frame.lighting;
-    return {frame.towardsSun, daylight.sunColor * sunShare, ambient(lighting.ambientSky) * 1.3f * Vec3{0.97f, 1, 1.1f},
-            ambient(lighting.ambientEquator), ambient(lighting.ambientGround) * 1.3f};
+    return {frame.towardsSun, daylight.sunColor * sunShare, ambient(lighting.ambientSky, 1.3f) * Vec3{0.97f, 1, 1.12f},
+            ambient(lighting.ambientEquator, 1), ambient(lighting.ambientGround, 1.3f) * Lerp(1, 0.8f, sunless)};
 }
 
 }  // namespace

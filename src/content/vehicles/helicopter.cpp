@@ -27,7 +27,7 @@ constexpr Vec3 searchlight{0, 0.42f, 1.75f};
 constexpr float rotorRadius = 4.9f;
 constexpr float skidX = 1.05f;
 
-/// A rib of the fuselage. The navy belly ends at the waist, where the white back or the canopy begins.
+/// A rib of the fuselage. The blue belly ends at the waist, where the white back or the canopy begins.
 struct Rib {
     float z, halfWidth, bottom, waist, top;
 
@@ -94,7 +94,7 @@ void AddFittings(Coachwork& work) {
 
 const VehicleMeshes& Meshes() {
     static const VehicleMeshes meshes = [] {
-        Coachwork work{Lacquer(palette::navy), Lacquer(palette::white)};
+        Coachwork work{Lacquer(Color::Hex(0x2F5FB3)), Lacquer(palette::white)};
         AddFuselage(work);
         AddFittings(work);
         work.AddShadow({1.6f, 4.2f}, 0.3f);
@@ -121,6 +121,21 @@ std::pair<Object&, Object&> AddRotors(Object& model) {
     static const MeshPtr main = Rotor(rotorRadius, 0.26f, 90, {}), tail = Rotor(0.75f, 0.14f, 180, {0, 0, 90});
     return {AddModel(model, "MainRotor", main, SolidMaterial(), {mainHub}).object(),
             AddModel(model, "TailRotor", tail, SolidMaterial(), {tailHub}).object()};
+}
+
+/// What the eye makes of the turning blades: a smoky disc in the ring of their yellow tips.
+Object& AddRotorBlur(Object& rotor) {
+    static const MeshPtr disc = [] {
+        constexpr int sides = 32;
+        constexpr float tips = 0.9f * rotorRadius;
+        MeshBuilder mesh;
+        mesh.Disc({}, tips, palette::charcoal.WithAlpha(0.2f), sides);
+        mesh.Lathe({{rotorRadius, 0}, {tips, 0}}, palette::yellow.WithAlpha(0.35f), sides);
+        return mesh.Build();
+    }();
+    Object& blur = AddModel(rotor, "Blur", disc, FlatMaterial()).object();
+    blur.SetActive(false);
+    return blur;
 }
 
 void AddLights(VehicleInfo& vehicle) {
@@ -160,6 +175,7 @@ void AddController(VehicleInfo& vehicle, Object& model) {
     const auto [main, tail] = AddRotors(model);
     flight.mainRotor = main;
     flight.tailRotor = tail;
+    flight.rotorBlur = AddRotorBlur(main);
     main.Add<Interpolated>();
     tail.Add<Interpolated>();
 }
@@ -200,9 +216,9 @@ VehicleInfo& BuildHelicopter() {
         vehicle.seats.emplace_back(root.AddChild("Seat", SeatAt(seat)));
 
     vehicle.cameraFocus = root.AddChild("CameraFocus", {0, 2.4f, 0});
-    vehicle.viewDistance = 13;
+    vehicle.viewDistance = 11.5f;
     vehicle.viewDistanceMax = 15;
-    vehicle.height = 4.2f;
+    vehicle.height = 3.4f;
     return vehicle;
 }
 

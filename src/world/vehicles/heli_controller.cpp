@@ -76,6 +76,7 @@ void HeliController::PowerEngine(bool start, bool enableCarving) {
     if (start == EngineStarted) return;
     revs = engineForce = 0;
     vehicleInfo->interiorAudio->object().SetActive(false);
+    rotorBlur->SetActive(start);
     start ? StartEngine() : StopEngine(enableCarving);
 }
 
@@ -83,6 +84,7 @@ void HeliController::Validate(Wiring& wiring) const {
     VehicleController::Validate(wiring);
     wiring.Require(mainRotor, "mainRotor");
     wiring.Require(tailRotor, "tailRotor");
+    wiring.Require(rotorBlur, "rotorBlur");
     wiring.Require(warningBeepAudioclip, "warningBeepAudioclip");
     wiring.Require(vehicleInfo && vehicleInfo->interiorAudio, "the vehicle's interiorAudio");
 }

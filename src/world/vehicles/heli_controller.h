@@ -11,6 +11,8 @@ class HeliController final : public VehicleController {
 public:
     Ref<Object> mainRotor;
     Ref<Object> tailRotor;
+    /// Shows while the engine runs.
+    Ref<Object> rotorBlur;
     SoundPtr warningBeepAudioclip;
 
     /// The least and the most, in degrees per step.

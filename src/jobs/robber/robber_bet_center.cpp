@@ -1,13 +1,11 @@
 #include "jobs/robber/robber_bet_center.h"
 
 #include "core/singleplayer.h"
-#include "hud/objectives/objectives_ui.h"
 #include "jobs/framework/custom_trigger.h"
 #include "jobs/framework/heist_notices.h"
 #include "jobs/framework/site_elements.h"
 #include "jobs/robber/police_backup.h"
 #include "platform/math/random.h"
-#include "player/weapons/player_weapons.h"
 
 namespace corvadine {
 
@@ -78,10 +76,7 @@ void RobberBetCenter::OnObjectiveReached() {
     case Mounting: MountDrill(); break;
     case Drilling: StartDrilling(); break;
     case SafeBroken: OpenSafe(); break;
-    case Collecting:
-        ObjectivesUI::Instance()->HideNotification();
-        StartCollecting(collectSeconds, totalCashStole);
-        break;
+    case Collecting: EmptySafe(collectSeconds, totalCashStole); break;
     case AllTaken: FinishCollecting(); break;
     }
 }
@@ -92,11 +87,8 @@ void RobberBetCenter::OnObjectiveLeave() {
 }
 
 void RobberBetCenter::StartDrilling() {
-    PlayerWeapons::Instance()->SetDrill(0);
-    StopObjective();
     Notify("Drill Mounted!", "Wait for the safe to break!", {150, 40}, 5);
-    safe.MountDrill();
-    StartWork(drillSpeed);
+    RunDrill(safe, drillSpeed);
     backup::SendPatrols(false);
 }
 

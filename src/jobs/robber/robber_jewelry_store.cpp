@@ -1,12 +1,10 @@
 #include "jobs/robber/robber_jewelry_store.h"
 
 #include "core/game_manager.h"
-#include "hud/objectives/objectives_ui.h"
 #include "jobs/framework/heist_notices.h"
 #include "jobs/framework/site_elements.h"
 #include "jobs/robber/police_backup.h"
 #include "platform/math/random.h"
-#include "player/weapons/player_weapons.h"
 #include "world/traffic/traffic_manager.h"
 
 namespace corvadine {
@@ -61,10 +59,7 @@ void RobberJewelryStore::OnObjectiveReached() {
     case Mounting: MountDrill(); break;
     case Drilling: StartDrilling(); break;
     case SafeBroken: OpenSafe(); break;
-    case Collecting:
-        ObjectivesUI::Instance()->HideNotification();
-        StartCollecting(collectSeconds, stolenFromSafe);
-        break;
+    case Collecting: EmptySafe(collectSeconds, stolenFromSafe); break;
     case SafeEmptied: FinishCollecting(); break;
     }
 }
@@ -85,11 +80,8 @@ void RobberJewelryStore::OnLastJewelStolen() {
 }
 
 void RobberJewelryStore::StartDrilling() {
-    PlayerWeapons::Instance()->SetDrill(0);
-    StopObjective();
     Notify("Drill Mounted!", "Go and steal the jewellery until the safe opens!", {170, 48}, 10);
-    safe.MountDrill();
-    StartWork(drillSpeed);
+    RunDrill(safe, drillSpeed);
 }
 
 void RobberJewelryStore::OpenSafe() {

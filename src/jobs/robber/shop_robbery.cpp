@@ -2,6 +2,8 @@
 
 #include "core/singleplayer.h"
 #include "core/tags.h"
+#include "hud/objectives/objectives_ui.h"
+#include "jobs/robber/drilled_safe.h"
 #include "platform/physics/collider.h"
 #include "player/player_controller.h"
 #include "player/weapons/player_weapons.h"
@@ -29,6 +31,18 @@ void ShopRobbery::ScareClerk() {
 void ShopRobbery::MountDrill() {
     constexpr Tool drill{"DRILL", "To open this safe you need a", "MOUNTING DRILL", 0.1f};
     WorkWith(drill, PlayerWeapons::Instance()->HaveDrill() > 0);
+}
+
+void ShopRobbery::RunDrill(DrilledSafe& safe, float speed) {
+    PlayerWeapons::Instance()->SetDrill(0);
+    StopObjective();
+    safe.MountDrill();
+    StartWork(speed);
+}
+
+void ShopRobbery::EmptySafe(float seconds, float& collected) {
+    ObjectivesUI::Instance()->HideNotification();
+    StartCollecting(seconds, collected);
 }
 
 void ShopRobbery::OnTriggerEnter(Collider& other) {

@@ -4,6 +4,8 @@
 
 namespace corvadine {
 
+class DrilledSafe;
+
 /// A place that anyone may walk into. The robbery starts with a threat inside `jobTrigger`: a weapon in hand, a wanted
 /// level or a grenade. Actor 0 is the clerk.
 class ShopRobbery : public RobberJob {
@@ -18,7 +20,11 @@ protected:
     virtual void OnPlayerLeft() {}
 
     void ScareClerk();
+
+    /// The steps at a safe, for the shops that have one. `speed` is the share of the drilling that a second does.
     void MountDrill();
+    void RunDrill(DrilledSafe& safe, float speed);
+    void EmptySafe(float seconds, float& collected);
 
     /// The player or a grenade is inside.
     bool playerEntered = false;

@@ -41,6 +41,11 @@ public:
         workArrived.notify_one();
     }
 
+    void WaitUntilIdle() {
+        std::unique_lock lock(mutex);
+        jobEnded.wait(lock, [this] { return queue.empty() && busyThreads == 0; });
+    }
+
 private:
     WorkerPool() {
         // One core stays free for the frame.
@@ -53,14 +58,19 @@ private:
         while (workArrived.wait(lock, stop, [this] { return !queue.empty(); }) && !stop.stop_requested()) {
             const auto job = std::move(queue.front());
             queue.pop_front();
+            ++busyThreads;
             lock.unlock();
             job->RunIfUnclaimed();
             lock.lock();
+            --busyThreads;
+            jobEnded.notify_all();
         }
     }
 
     std::mutex mutex;
     std::condition_variable_any workArrived;
+    std::condition_variable jobEnded;
+    int busyThreads = 0;
     std::deque<std::shared_ptr<BackgroundJob::State>> queue;
     std::vector<std::jthread> threads;
 };
@@ -78,6 +88,10 @@ void BackgroundJob::Wait() const {
     if (!state) return;
     state->RunIfUnclaimed();
     state->done.wait(false);
+}
+
+void FinishBackgroundJobs() {
+    WorkerPool::Shared().WaitUntilIdle();
 }
 
 void ParallelFor(int count, const std::function<void(int)>& work) {

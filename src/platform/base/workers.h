@@ -22,6 +22,10 @@ private:
     std::shared_ptr<State> state;
 };
 
+/// Blocks until no job is queued or running. A job must not outlive main(), after which the tables that it reads are
+/// destroyed under it.
+void FinishBackgroundJobs();
+
 /// Calls `work` for every index below `count`, spread over the workers and this thread, and returns when all are done.
 /// It may be used inside a BackgroundJob.
 void ParallelFor(int count, const std::function<void(int)>& work);

@@ -9,6 +9,7 @@
 
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
+#include "platform/base/workers.h"
 #include "platform/host/window.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
@@ -110,6 +111,7 @@ Engine::~Engine() {
     Shell::Quitting().Raise();
     modules->world.Clear();
     modules->scheduler.Sweep();
+    FinishBackgroundJobs();
 }
 
 void Engine::Run() {

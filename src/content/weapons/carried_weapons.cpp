@@ -17,8 +17,10 @@ namespace {
 using Kind = WeaponDesign::Kind;
 using enum LowWeaponInfo::PoseSlot;
 
-/// An AI's bullet does this share of the harm that the player's does.
+/// An AI's bullet does this share of the harm that the player's does. It is small because they come five at a time and
+/// never miss across a room; an automatic's is smaller still, for its long bursts.
 constexpr float aiDamageShare = 0.2f;
+constexpr float aiAutomaticDamageShare = 0.14f;
 constexpr float seenWithinMetres = 90;
 constexpr float flashScale = 2;
 /// An arm reaches no further along a gun than this many metres from its grip.
@@ -141,7 +143,7 @@ LowWeaponInfo& AddCarriedWeapon(Object& holder, IKController& ik, int weaponInde
     weapon.customFireAnimation = weapon.automatic || design.IsHandgun();
     weapon.id = weapon.grenade ? LowWeaponInfo::Thrown : LowWeaponInfo::Firearm;
     weapon.fireRate = numbers.fireRate;
-    weapon.damage = numbers.damage * aiDamageShare;
+    weapon.damage = numbers.damage * (weapon.automatic ? aiAutomaticDamageShare : aiDamageShare);
 
     const WeaponSounds& sounds = SoundsOf(weaponIndex);
     weapon.fireSound = sounds.shots.back();

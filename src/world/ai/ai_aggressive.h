@@ -174,6 +174,7 @@ private:
     Objective tmpObjective = Objective::None;
     bool movingToDestination = false;
     bool backToVehicle = false;
+    float heldUpTime = 0;
     Ref<Object> targetToFollow;
     Vec3 fallbackPos;
 

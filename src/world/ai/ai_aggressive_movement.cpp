@@ -14,9 +14,14 @@ constexpr float shopFloorRadius = 2;
 /// A street cop this near a robber in a shop waits outside.
 constexpr float waitingRange = 15;
 constexpr float waitingSpotRadius = 2;
-/// Metres short of the end of its path at which it stops: as a rule, and behind its leader.
+/// Metres short of the end of its path at which it stops: as a rule, behind its leader, and behind others who got there
+/// first.
 constexpr float arrivalDistance = 0.7f;
 constexpr float leadersElbowRoom = 2;
+constexpr float crowdRadius = 3;
+/// It is held up once it has been slower than these metres a second for these seconds.
+constexpr float heldUpSpeed = 0.7f;
+constexpr float heldUpSeconds = 0.15f;
 
 // Degrees a second.
 constexpr float aimTurnSpeed = Degrees(5);
@@ -96,8 +101,12 @@ bool AIAggressive::TakeWaitingSpot(Vec3 destination) {
 
 void AIAggressive::StandAtEndOfWay() {
     // Its next decision may be over a second off, for which it would jog on the spot or into its leader's back.
-    if (IsIdle() || agent->CurrentCrossing()) return;
-    if (agent->RemainingDistance() < (objective == Objective::Follow ? leadersElbowRoom : arrivalDistance)) Stand();
+    const bool underWay = !IsIdle() && !agent->CurrentCrossing();
+    heldUpTime = underWay && Length(agent->Velocity()) < heldUpSpeed ? heldUpTime + Time::Delta() : 0;
+    const float nearEnough = heldUpTime > heldUpSeconds       ? crowdRadius
+                             : objective == Objective::Follow ? leadersElbowRoom
+                                                              : arrivalDistance;
+    if (underWay && agent->RemainingDistance() < nearEnough) Stand();
 }
 
 void AIAggressive::TurnToTarget() {

@@ -23,6 +23,8 @@ using plan::OpeningKind;
 
 /// How far from a door its handle is offered, and how far from it the AI waits.
 constexpr float handleReach = 1.3f, linkReach = 0.9f;
+/// The handle is also offered to someone who stands before the frame.
+constexpr float handleSideReach = 0.35f;
 constexpr float swingDegrees = 100;
 constexpr float leafThickness = 0.06f;
 
@@ -142,7 +144,8 @@ void AddDoors(const Premises& premises, Object& interior) {
         Object& object = premises.AddElement(id, fmt::format("Door {}", id), opening.spot.ToPose());
         object.SetTag(Tag::Door);
         object.SetLayer(Layer::IgnoreRaycast);
-        object.Add<BoxCollider>(Vec3{opening.width, 2, 2 * handleReach}, Vec3::up).SetTrigger(true);
+        object.Add<BoxCollider>(Vec3{opening.width + 2 * handleSideReach, 2, 2 * handleReach}, Vec3::up)
+            .SetTrigger(true);
 
         Door& door = object.Add<Door>();
         door.availableForRobbers = ObjectInfo(object.Get<JobElement>()->objectId).availableForRobbers;

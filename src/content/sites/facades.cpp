@@ -111,7 +111,7 @@ void Signboard(MeshBuilder& mesh, std::string_view text, Vec3 centre, Vec2 size,
     mesh.Box(centre + Vec3{0, 0, 0.1f}, {size.x + 0.2f, size.y + 0.2f, 0.16f}, Finish(letters).LitAtNight());
     mesh.Box(centre + Vec3{0, 0, 0.08f}, {size.x, size.y, 0.2f}, Finish(plate).LitAtNight(0.7f));
     AddLettering(mesh, text, centre - Vec3{0, 0, 0.02f},
-                 {.height = size.y * 0.62f, .depth = 0.08f, .maxWidth = size.x * 0.92f},
+                 {.height = size.y * 0.62f, .depth = 0.03f, .maxWidth = size.x * 0.92f},
                  Finish(letters).Glowing(0.5f).LitAtNight());
 }
 

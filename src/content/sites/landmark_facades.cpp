@@ -34,7 +34,7 @@ void Portico(const Building& building) {
         mesh.Box({0, eaves - 0.2f, 0}, {1.6f, 0.4f, 1.6f}, floodlit);
     });
     mesh.BoxBetween({-halfWidth, eaves, front}, {halfWidth, eaves + 2.4f, 0}, floodlit);
-    AddLettering(mesh, "CENTRAL BANK", {0, eaves + 1.2f, front}, {.height = 1.5f, .depth = 0.12f},
+    AddLettering(mesh, "CENTRAL BANK", {0, eaves + 1.2f, front}, {.height = 1.5f, .depth = 0.05f},
                  Finish(darkGreen).LitAtNight());
     const float base = eaves + 2.4f, ridge = base + 4.4f;
     mesh.BoxBetween({-halfWidth - 0.5f, base, front - 0.5f}, {halfWidth + 0.5f, base + 0.4f, 0}, floodlit);

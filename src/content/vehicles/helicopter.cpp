@@ -130,7 +130,7 @@ Object& AddRotorBlur(Object& rotor) {
         constexpr float tips = 0.9f * rotorRadius;
         MeshBuilder mesh;
         mesh.Disc({}, tips, palette::charcoal.WithAlpha(0.2f), sides);
-        mesh.Lathe({{rotorRadius, 0}, {tips, 0}}, palette::yellow.WithAlpha(0.35f), sides);
+        mesh.Lathe({{rotorRadius, 0}, {tips, 0}}, palette::yellow.WithAlpha(0.2f), sides);
         return mesh.Build();
     }();
     Object& blur = AddModel(rotor, "Blur", disc, FlatMaterial()).object();

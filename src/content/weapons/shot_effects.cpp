@@ -17,7 +17,7 @@ constexpr Color flame{1, 0.62f, 0.2f};
 constexpr Color ember{1, 0.4f, 0.08f, 0};
 constexpr Color arc{0.6f, 0.82f, 1};
 constexpr Color dust{0.82f, 0.78f, 0.7f, 0.75f};
-constexpr Color blood{0.62f, 0.07f, 0.07f, 0.9f};
+constexpr Color blood{0.62f, 0.07f, 0.07f, 0.6f};
 
 // clang-format off
 constexpr Puff sparks{.count = 9, .lifetime = {0.15f, 0.4f}, .speed = {2, 7}, .size = {0.04f, 0.06f}, .from = flame,
@@ -27,8 +27,8 @@ constexpr Puff dustCloud{.count = 4, .lifetime = {0.45f, 0.8f}, .speed = {0.4f, 
                          .from = dust, .to = dust.WithAlpha(0), .spread = 22, .growth = 3.2f, .drag = 4};
 constexpr Puff chips{.count = 6, .lifetime = {0.35f, 0.6f}, .speed = {1.5f, 4}, .size = {0.015f, 0.035f},
                      .from = dust.Shaded(0.45f), .to = dust.Shaded(0.45f), .spread = 55, .gravity = 11};
-constexpr Puff redMist{.count = 4, .lifetime = {0.2f, 0.4f}, .speed = {0.4f, 1.6f}, .size = {0.12f, 0.2f},
-                       .from = blood, .to = blood.WithAlpha(0), .spread = 60, .growth = 2.4f, .gravity = 2, .drag = 4};
+constexpr Puff redMist{.count = 7, .lifetime = {0.2f, 0.4f}, .speed = {0.6f, 2.2f}, .size = {0.05f, 0.12f},
+                       .from = blood, .to = blood.WithAlpha(0), .spread = 60, .growth = 3.2f, .gravity = 2, .drag = 4};
 constexpr Puff discharge{.count = 14, .lifetime = {0.15f, 0.6f}, .speed = {1, 3.5f}, .size = {0.04f, 0.07f},
                          .from = arc, .to = arc.WithAlpha(0), .drag = 3, .streak = 0.06f};
 constexpr Puff arcGlow{.lifetime = {0.3f}, .size = {0.8f}, .from = arc, .to = arc.WithAlpha(0)};

@@ -89,6 +89,16 @@ void PostTouch(const SDL_TouchFingerEvent& event, TouchEvent::Phase phase) {
     Input::Post(TouchEvent{phase, finger, Screen::Size() * Vec2{event.x, 1 - event.y}});
 }
 
+/// Looking around has pushed the hidden pointer into some corner, where nobody would find it.
+void CentrePointer() {
+    SDL_Window* window = SDL_GetKeyboardFocus();
+    if (!window) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    SDL_WarpMouseInWindow(window, width / 2, height / 2);
+}
+
 }  // namespace
 
 void PostWindowEvent(const SDL_Event& event, SDL_Window& window) {
@@ -112,7 +122,10 @@ void PostWindowEvent(const SDL_Event& event, SDL_Window& window) {
 
 void ApplyInputModes() {
     const SDL_bool captured = Input::IsMouseCaptured() ? SDL_TRUE : SDL_FALSE;
-    if (captured != SDL_GetRelativeMouseMode()) SDL_SetRelativeMouseMode(captured);
+    if (captured != SDL_GetRelativeMouseMode()) {
+        SDL_SetRelativeMouseMode(captured);
+        if (!captured) CentrePointer();
+    }
 
     const bool typing = Ui::FocusedField() != nullptr;
     if (typing && !SDL_IsTextInputActive()) SDL_StartTextInput();

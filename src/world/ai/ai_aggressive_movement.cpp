@@ -19,6 +19,8 @@ constexpr float waitingSpotRadius = 2;
 constexpr float arrivalDistance = 0.7f;
 constexpr float leadersElbowRoom = 2;
 constexpr float crowdRadius = 3;
+/// It comes no nearer than these metres to an enemy whom it can see.
+constexpr float armsLength = 2.5f;
 /// It is held up once it has been slower than these metres a second for these seconds.
 constexpr float heldUpSpeed = 0.7f;
 constexpr float heldUpSeconds = 0.15f;
@@ -100,13 +102,17 @@ bool AIAggressive::TakeWaitingSpot(Vec3 destination) {
 }
 
 void AIAggressive::StandAtEndOfWay() {
-    // Its next decision may be over a second off, for which it would jog on the spot or into its leader's back.
+    // Its next decision may be over a second off, for which it would jog on the spot or into its leader's back or its
+    // enemy's face.
     const bool underWay = !IsIdle() && !agent->CurrentCrossing();
     heldUpTime = underWay && Length(agent->Velocity()) < heldUpSpeed ? heldUpTime + Time::Delta() : 0;
     const float nearEnough = heldUpTime > heldUpSeconds       ? crowdRadius
                              : objective == Objective::Follow ? leadersElbowRoom
                                                               : arrivalDistance;
-    if (underWay && agent->RemainingDistance() < nearEnough) Stand();
+    const bool hunts =
+        objective == Objective::SearchAndDestroy || (objective == Objective::Protect && !movingToDestination);
+    const bool uponEnemy = hunts && target && !backToVehicle && Distance(TargetPosition(), position()) < armsLength;
+    if (underWay && (agent->RemainingDistance() < nearEnough || (uponEnemy && SightTarget()))) Stand();
 }
 
 void AIAggressive::TurnToTarget() {

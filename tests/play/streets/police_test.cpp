@@ -15,6 +15,20 @@ Color ArrowColour() {
     return MapUIManager::Instance()->miniMapData.playerArrow->GetColor();
 }
 
+TEST_F(Streets, AnOfficerWhoComesRoundCoverStopsShortOfTheRobbersFace) {
+    StartOnAnEmptyStreet(Robber);
+    KeepAlive();
+    Park(VehicleStreamer::swatCar, InEastboundLane(30));
+    PlacePlayer({InEastboundLane(30).Offset(-2, 0, 2), plan::south});
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        AICharacterController& officer = PutOnTheBeat({InEastboundLane(30).Offset(2.5f, 0, 0), plan::north});
+        officer.MakeAggressive(Game().Player, 0, false);
+        WaitUntil("his aim", [&] { return officer.characterInfo->IsAiming(); }, 10);
+        EXPECT_GT(Distance(officer.position().XZ(), Here().XZ()), 1.5f) << "attempt " << attempt;
+        Actors().UnstreamAllActors();
+    }
+}
+
 TEST_F(Streets, OfficersGetOutToFightAndBackInToChase) {
     StartOnAnEmptyStreet(Robber);
     KeepAlive();

@@ -1,5 +1,10 @@
 #include "platform/audio/audio.h"
 
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 #include "content/kit/sound_builder.h"
 #include "platform/services/shell.h"
 #include "support/engine/engine_test.h"
@@ -37,6 +42,28 @@ TEST_F(Silence, PlayingFollowsTheGameClockAndMakesNoSamples) {
     source.SetEnabled(false);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_FALSE(synthesised);
+}
+
+TEST_F(Silence, ADeviceThatFailsToOpenCostsOneWarningAndTheGameRunsOn) {
+    const auto playWithoutADevice = [this] {
+        setenv("ALSOFT_DRIVERS", "none", true);
+        options.sound = SoundOutput::Speakers;
+        StartEngine();
+        auto& source = NewObject("Radio").Add<AudioListener>().object().Add<AudioSource>();
+        source.clip = Tone(1);
+        source.Play();
+        RunFor(0.9f);
+        EXPECT_TRUE(source.IsPlaying());
+        RunFor(0.2f);
+        EXPECT_FALSE(source.IsPlaying());
+        EXPECT_THAT(warnings, ::testing::ElementsAre(::testing::HasSubstr("no sound device")));
+        StopEngine();
+        std::filesystem::remove_all(options.dataDir);
+        std::_Exit(HasFailure());
+    };
+    // OpenAL chooses its driver once for the life of a process, so this needs a fresh one.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(playWithoutADevice(), ::testing::ExitedWithCode(0), "");
 }
 
 class Hearing : public EngineTest {

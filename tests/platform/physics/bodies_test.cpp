@@ -18,6 +18,61 @@ TEST_F(Bodies, DragIsARatePerSecondThatMayStopABodyDead) {
     }
 }
 
+TEST_F(Bodies, PushesActForOneStepByMassAndLeaveFrozenAxesAlone) {
+    const struct {
+        const char* name;
+        void (*push)(RigidBody&);
+        Vec3 velocity, spin;
+    } cases[] = {
+        {"force", [](RigidBody& body) { body.AddForce({500, 0, 0}); }, {1, 0, 0}, {}},
+        {"impulse", [](RigidBody& body) { body.AddImpulse({0, 0, 20}); }, {0, 0, 2}, {}},
+        {"torque", [](RigidBody& body) { body.AddTorque({0, 50, 0}); }, {}, {0, 0.6f, 0}},
+        {"blast", [](RigidBody& body) { body.AddExplosionForce(1000, {-5, 0, 0}, 10); }, {1, 0, 0}, {}},
+        {"distant blast", [](RigidBody& body) { body.AddExplosionForce(1000, {-11, 0, 0}, 10); }, {}, {}},
+        {"made heavier",
+         [](RigidBody& body) {
+             body.SetMass(20);
+             body.AddForce({500, 0, 0});
+         },
+         {0.5f, 0, 0},
+         {}},
+        {"frozen",
+         [](RigidBody& body) {
+             body.SetFrozen(RigidBody::FreezePositionX | RigidBody::FreezeRotation);
+             body.AddForce({500, 0, 500});
+             body.AddTorque({0, 50, 0});
+         },
+         {0, 0, 1},
+         {}},
+    };
+    for (const auto& [name, push, velocity, spin] : cases) {
+        RigidBody& crate = Crate({});
+        crate.useGravity = false;
+        RunFrames(2);
+        push(crate);
+        RunFor(0.1f);
+        EXPECT_TRUE(Near(crate.Velocity(), velocity, 0.12f)) << name;
+        EXPECT_TRUE(Near(crate.AngularVelocity(), spin, 0.1f)) << name;
+        crate.object().SetActive(false);
+    }
+}
+
+TEST_F(Bodies, CollisionsAndSolidityCanBeSwitchedOffUnderARestingBody) {
+    Collider& floor = Block("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    RigidBody& ghost = Crate({-3, 0.5f, 0});
+    RigidBody& crate = Crate({3, 0.5f, 0});
+    ASSERT_TRUE(RunUntil([&] { return ghost.IsAsleep() && crate.IsAsleep(); }, 3));
+
+    ghost.SetDetectsCollisions(false);
+    RunFor(1);
+    EXPECT_LT(ghost.position().y, -3);
+    EXPECT_NEAR(crate.position().y, 0.5f, 0.05f);
+    floor.SetTrigger(true);
+    crate.WakeUp();
+    RunFor(1);
+    EXPECT_LT(crate.position().y, -3);
+}
+
 TEST_F(Bodies, EachColliderOfABodyHasItsOwnLayerAndPairsCanBeIgnored) {
     constexpr int ghostLayer = 9;
     CollisionMatrix matrix;

@@ -4,6 +4,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/image_effect.h"
+#include "platform/render/lens_flare.h"
 #include "platform/render/lightmap_set.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/skinned_renderer.h"
@@ -145,6 +146,14 @@ TEST_F(Picture, ALightmapShadesTheGroundByDayAndLightsLampsAtNight) {
     EXPECT_TRUE(Resembles(At(west), dim));
     EXPECT_TRUE(Resembles(At(east), {0.9f, 0.7f, 0.2f}));
     EXPECT_TRUE(Resembles(At(sign.position()), Color::red));
+}
+
+TEST_F(Picture, AFlareShinesThroughItsLampButNotThroughAWall) {
+    MeshRenderer& lamp = AddBox({0, 0, 10}, {0.5f, 0.5f, 0.5f}, Color::black);
+    lamp.object().AddChild("Glare").Add<LensFlare>(content::GlowMaterial()).color = Color::red;
+    EXPECT_GT(At(lamp.position()).r, 0.5f);
+    AddBox({0, 0, 7}, {4, 4, 0.2f}, Color::black);
+    EXPECT_LT(At(lamp.position()).r, 0.1f);
 }
 
 /// Smears the picture as if the camera had just turned.

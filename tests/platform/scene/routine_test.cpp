@@ -49,6 +49,23 @@ TEST_F(Routines, EachWaitResumesOncePerOccasion) {
     }
 }
 
+TEST_F(Routines, ResumeBetweenTheHandlersInTheFramesOrder) {
+    struct Stages final : Component {
+        void StepUpdate() override { seen.push_back("step"); }
+        void Update() override { seen.push_back("update"); }
+        void LateUpdate() override { seen.push_back("late"); }
+        Events seen;
+    };
+    Events& seen = NewObject("stages").Add<Stages>().seen;
+    owner->Run(Count(EndOfFrame(), [&] { seen.push_back("end routine"); }));
+    owner->Run(Count(NextFrame(), [&] { seen.push_back("frame routine"); }));
+    owner->Run(Count(NextStep(), [&] { seen.push_back("step routine"); }));
+    engine->RunFrame(1.5f * Time::step);
+    seen.clear();
+    engine->RunFrame(Time::step);
+    EXPECT_EQ(seen, (Events{"step", "step routine", "update", "frame routine", "late", "end routine"}));
+}
+
 TEST_F(Routines, AFrameWaitBegunInAnUpdateOutlastsThatFrame) {
     Probe& probe = NewProbe("a");
     probe.onUpdate = [&] {

@@ -40,7 +40,7 @@ void Bench::OpenMenuDrawing(Preset preset) {
     const bool high = preset == Preset::High;
     if (profile.GetBoolSetting(PlayerData::HighGraphics) != high) profile.ToggleBoolSetting(PlayerData::HighGraphics);
     if (profile.GetBoolSetting(PlayerData::LowGraphics) == high) profile.ToggleBoolSetting(PlayerData::LowGraphics);
-    Graphics::SetSmoothEdges(high);
+    Graphics::SetEconomy(!high);
 }
 
 void Bench::StopWaitingForWorkers() {

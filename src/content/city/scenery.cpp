@@ -21,7 +21,7 @@ using Role = PropType::Role;
 // How far each kind of thing is seen, in metres to the nearest point of its cluster.
 constexpr float trimmingsRange = 110;
 constexpr float fullTreesRange = 60;
-constexpr float breakablesRange = 130;
+constexpr float breakablesRange = 120;
 constexpr float treesRange = 340;
 constexpr float distantSitesRange = 650;
 

@@ -21,7 +21,7 @@ using enum LowWeaponInfo::PoseSlot;
 /// never miss across a room; an automatic's is smaller still, for its long bursts.
 constexpr float aiDamageShare = 0.2f;
 constexpr float aiAutomaticDamageShare = 0.14f;
-constexpr float seenWithinMetres = 90;
+constexpr float seenWithinMetres = 60;
 constexpr float flashScale = 2;
 /// An arm reaches no further along a gun than this many metres from its grip.
 constexpr float furthestForegrip = 0.21f;

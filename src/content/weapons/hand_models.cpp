@@ -31,7 +31,7 @@ constexpr Sleeves outfits[] = {
 constexpr Color leather = Color::Hex(0x45403F);
 constexpr float centimetre = 0.01f;
 
-constexpr int ringSides = 14;
+constexpr int ringSides = 8;
 
 using Finger = std::array<Vec3, 4>;
 

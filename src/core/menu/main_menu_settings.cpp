@@ -98,7 +98,7 @@ void MainMenu::ChoosePreset(int flag) {
 void MainMenu::ShowBackdrop() {
     const bool high = Profile().GetBoolSetting(PlayerData::HighGraphics);
     const bool low = Profile().GetBoolSetting(PlayerData::LowGraphics);
-    Graphics::SetSmoothEdges(!low);
+    Graphics::SetEconomy(low);
     envFogSmoke->SetActive(!low);
     lowSkydome->SetActive(!high);
     if (!high) lowSkydomeMat->SetColor("_Color", cheapSkyColor);

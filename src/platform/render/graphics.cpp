@@ -20,6 +20,12 @@ namespace {
 
 constexpr Vec3 towardsAfternoonSun{0.42f, 0.76f, -0.5f};
 
+/// A narrow lens brings things nearer.
+float DistanceFactor(const Camera& camera, bool economy) {
+    constexpr float normalLens = 50, economyFactor = 1.25f;
+    return std::min(camera.fieldOfView / normalLens, 1.f) * (economy ? economyFactor : 1);
+}
+
 }  // namespace
 
 /// A camera, joined with the backdrop that comes before it.
@@ -29,6 +35,8 @@ struct Graphics::Viewpoint {
     LayerMask mask;
     Vec3 eye;
     Frustum frustum;
+    /// Distances count this many times when the detail of a thing is chosen.
+    float distanceFactor;
 
     const Camera& Clearer() const { return backdrop ? *backdrop : *camera; }
 
@@ -37,9 +45,7 @@ struct Graphics::Viewpoint {
         if (renderer.material && renderer.material->atInfinity) return true;
         const Bounds& bounds = renderer.WorldBounds();
         if (bounds.IsEmpty() || !frustum.Touches(bounds)) return false;
-        // A narrow lens brings things nearer.
-        constexpr float normalLens = 50;
-        const float zoom = renderer.followsZoom ? std::min(camera->fieldOfView / normalLens, 1.f) : 1;
+        const float zoom = renderer.followsZoom ? distanceFactor : 1;
         const float range = SqrDistance(eye, renderer.RangePoint(eye)) * Square(zoom);
         return range >= Square(renderer.minDistance) && range < Square(renderer.maxDistance);
     }
@@ -64,7 +70,8 @@ std::vector<Graphics::Viewpoint> Graphics::Viewpoints() const {
         }
         if (camera->clear != Camera::Clear::DepthOnly) backdrop = nullptr;
         viewpoints.push_back({camera, backdrop, camera->cullingMask | (backdrop ? backdrop->cullingMask : 0),
-                              camera->position(), Frustum(camera->Projection() * camera->WorldToCamera())});
+                              camera->position(), Frustum(camera->Projection() * camera->WorldToCamera()),
+                              DistanceFactor(*camera, economy)});
         backdrop = nullptr;
     }
     return viewpoints;
@@ -88,7 +95,7 @@ Frame Graphics::ComposeFrame() {
     Frame frame{.number = Time::FrameNumber(),
                 .lighting = &lighting,
                 .towardsSun = towardsAfternoonSun,
-                .smoothEdges = smoothEdges};
+                .smoothEdges = !economy};
     if (sun && sun->IsLive()) frame.towardsSun = -sun->transform().Forward();
     frame.sunGlints = !specularLight || specularLight->IsLive();
     for (int last = -1; const Renderer* renderer : renderers) {

@@ -27,8 +27,8 @@ public:
     static Lighting& Environment() { return Current().lighting; }
     /// Null for -1 and for the index of a lightmap that is gone.
     static const Lightmap* FindLightmap(int index);
-    /// Multisampling, which is on at first.
-    static void SetSmoothEdges(bool on) { Current().smoothEdges = on; }
+    /// For slow machines: no multisampling, and coarser models take over a little nearer.
+    static void SetEconomy(bool on) { Current().economy = on; }
     /// It must outlive the last drawn frame. Returns the one that it replaces.
     static Overlay* SetOverlay(Overlay* overlay) { return std::exchange(Current().overlay, overlay); }
 
@@ -51,7 +51,7 @@ private:
     View ComposeView(const Viewpoint& viewpoint) const;
 
     Lighting lighting;
-    bool smoothEdges = true;
+    bool economy = false;
     Overlay* overlay = nullptr;
     Ref<SunLight> sun;
     Ref<SpecularLight> specularLight;

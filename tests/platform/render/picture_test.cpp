@@ -6,9 +6,11 @@
 #include "platform/render/image_effect.h"
 #include "platform/render/lens_flare.h"
 #include "platform/render/lightmap_set.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/skinned_renderer.h"
 #include "platform/render/sun_light.h"
+#include "platform/render/trail_renderer.h"
 #include "platform/scene/time.h"
 #include "support/engine/engine_test.h"
 
@@ -154,6 +156,45 @@ TEST_F(Picture, AFlareShinesThroughItsLampButNotThroughAWall) {
     EXPECT_GT(At(lamp.position()).r, 0.5f);
     AddBox({0, 0, 7}, {4, 4, 0.2f}, Color::black);
     EXPECT_LT(At(lamp.position()).r, 0.1f);
+}
+
+TEST_F(Picture, ALineRunsThroughItsPointsAndShadesFromEndToEnd) {
+    auto& line = NewObject("Wire", {0, 0, -50}).Add<LineRenderer>(content::FlatMaterial());
+    line.points = {{-2, 0, 5}, {0, 0, 5}, {0, 2, 5}};
+    line.width = 0.4f;
+    line.startColor = Color::red;
+    line.endColor = Color::green;
+
+    EXPECT_TRUE(Resembles(At({-1.95f, 0.15f, 5}), Color::red));
+    EXPECT_TRUE(Resembles(At({0.15f, 1.95f, 5}), Color::green));
+    EXPECT_TRUE(Resembles(At({-1, 0.3f, 5}), Color::blue));
+}
+
+TEST_F(Picture, ATrailLiesWhereItsObjectWentUntilItFadesOrIsSwitchedOff) {
+    auto& trail = NewObject("Skid").Add<TrailRenderer>(content::FlatMaterial());
+    trail.width = 1;
+    trail.color = Color::red;
+    trail.lifetime = 3;
+    const auto skidAlong = [&](float x) {
+        for (float z : {4.f, 5.f, 6.f, 7.f}) {
+            trail.transform().SetPosition({x, -2, z});
+            RunFrames();
+        }
+    };
+
+    skidAlong(-2);
+    EXPECT_TRUE(Resembles(At({-2, -2, 6}), Color::red));
+    trail.object().SetActive(false);
+    trail.object().SetActive(true);
+    skidAlong(2);
+    EXPECT_TRUE(Resembles(At({-2, -2, 6}), Color::blue));
+
+    constexpr Vec3 mark{2, -2, 6};
+    EXPECT_TRUE(Resembles(At(mark), Color::red));
+    RunFor(2.5f);
+    EXPECT_TRUE(Resembles(At(mark), {0.5f, 0, 0.5f}, 0.15f));
+    RunFor(0.6f);
+    EXPECT_TRUE(Resembles(At(mark), Color::blue));
 }
 
 /// Smears the picture as if the camera had just turned.

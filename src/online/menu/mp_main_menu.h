@@ -171,6 +171,8 @@ private:
     std::vector<Ref<ServerRowInfo>> serversList;
 
     std::vector<Ref<FriendRowInfo>> friendsList;
+    /// After a poll that brought no list the rows are hidden, but an open card goes on working from its own.
+    bool friendsAreStale = false;
     int accountTotalFriends = friendsUnknown;
     /// The id of the friend whose card is open. Rows are refilled by every poll, so the card cannot go by its row.
     std::optional<int> currentFriendView;

@@ -18,11 +18,12 @@ void MPMainMenu::Update() {
     if (!friendsContainer->object().IsActive()) return;
     for (const FriendRowInfo* row : friendsList) {
         const float fromView = friendsContainer->AnchoredPosition().y + row->mainRect->AnchoredPosition().y;
-        row->object().SetActive(row->used && std::abs(fromView) <= activeReach);
+        row->object().SetActive(row->used && !friendsAreStale && std::abs(fromView) <= activeReach);
     }
 }
 
 void MPMainMenu::FillFriendRows(const std::vector<ListedFriend>& friends) {
+    friendsAreStale = false;
     while (friendsList.size() < friends.size()) {
         friendsList.emplace_back(Instantiate(friendRowTemplate, &friendsContainer->object()).Get<FriendRowInfo>());
     }

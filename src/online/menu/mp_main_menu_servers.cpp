@@ -65,6 +65,7 @@ void MPMainMenu::ShowServerList(const ServerList& list) {
 
 void MPMainMenu::ShowNoServerList(bool outdated) {
     FillServerRows({});
+    friendsAreStale = true;
     ShowMessage(outdated ? "New version available!" : serversProblem, outdated);
     for (const Page page : {GamesList, Friends}) pages[page].panel->SetActive(false);
 }

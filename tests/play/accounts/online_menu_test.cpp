@@ -179,6 +179,13 @@ TEST_F(OnlineMenu, AFriendsCardFollowsHimThroughEveryPoll) {
 
     NextListIs(std::string(oneServer) + "1,11,Ann,30,7");
     EXPECT_FALSE(FindWidget("Unfriend")) << "Ann has his row now, but not his card";
+
+    NextListIs("garbage");
+    Tap("Friends");
+    RunFrames();
+    EXPECT_FALSE(Shows("Ann")) << "nobody knows whether she is still online";
+    NextListIs(std::string(oneServer) + "1,11,Ann,30,7");
+    EXPECT_TRUE(Shows("Ann"));
 }
 
 TEST_F(OnlineMenu, AnUnfriendedPlayerStaysGoneFromALongList) {

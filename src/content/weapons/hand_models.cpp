@@ -31,7 +31,8 @@ constexpr Sleeves outfits[] = {
 constexpr Color leather = Color::Hex(0x45403F);
 constexpr float centimetre = 0.01f;
 
-constexpr int ringSides = 8;
+constexpr int armSides = 10;
+constexpr int digitSides = 6;
 
 using Finger = std::array<Vec3, 4>;
 
@@ -41,10 +42,10 @@ struct Section {
     Vec2 radii;
 };
 
-MeshBuilder::Ring RingOf(Section section, Quat turn = {}) {
+MeshBuilder::Ring RingOf(Section section, int sides, Quat turn = {}) {
     MeshBuilder::Ring points;
-    for (int i = 0; i < ringSides; ++i) {
-        const float angle = 2 * pi * static_cast<float>(i) / ringSides;
+    for (int i = 0; i < sides; ++i) {
+        const float angle = 2 * pi * static_cast<float>(i) / static_cast<float>(sides);
         points.push_back(section.centre +
                          turn * Vec3{section.radii.x * std::cos(angle), section.radii.y * std::sin(angle), 0});
     }
@@ -54,7 +55,7 @@ MeshBuilder::Ring RingOf(Section section, Quat turn = {}) {
 /// One smooth skin over sections that follow one another along z.
 void AddSweep(MeshBuilder& mesh, std::initializer_list<Section> sections, Color color) {
     std::vector<MeshBuilder::Ring> rings;
-    for (const Section& section : sections) rings.push_back(RingOf(section));
+    for (const Section& section : sections) rings.push_back(RingOf(section, armSides));
     mesh.Loft(rings, color, MeshBuilder::Shading::Smooth);
 }
 
@@ -63,7 +64,7 @@ void AddDigit(MeshBuilder& mesh, std::span<const Vec3> joints, std::span<const f
     std::vector<MeshBuilder::Ring> rings;
     Quat turn;
     const auto addRing = [&](Vec3 centre, float radius) {
-        rings.push_back(RingOf({centre, Vec2{1, 1} * (radius + slack)}, turn));
+        rings.push_back(RingOf({centre, Vec2{1, 1} * (radius + slack)}, digitSides, turn));
     };
     for (std::size_t i = 0; i + 1 < joints.size(); ++i) {
         // Keeping the last ring's "up" keeps the skin from twisting.
@@ -72,7 +73,7 @@ void AddDigit(MeshBuilder& mesh, std::span<const Vec3> joints, std::span<const f
             addRing(Lerp(joints[i], joints[i + 1], along), Lerp(radii[i], radii[i + 1], along));
     }
     const float tip = radii[joints.size() - 1];
-    for (float angle : {0.6f, 1.1f, 1.5f})
+    for (float angle : {0.75f, 1.35f})
         addRing(joints.back() + turn * Vec3{0, 0, tip * std::sin(angle)}, tip * std::cos(angle));
     mesh.Loft(rings, color, MeshBuilder::Shading::Smooth);
 }
@@ -113,10 +114,10 @@ private:
 
     void AddFinger(const Finger& joints, float radius) {
         AddGlovedDigit(std::array{joints[0] + Vec3{-0.3f, 0, -3}, joints[0], joints[1], joints[2], joints[3]},
-                       std::array{radius, radius * 1.15f, radius * 1.03f, radius * 0.95f, radius * 0.85f});
+                       std::array{radius * 0.7f, radius * 1.15f, radius * 1.03f, radius * 0.95f, radius * 0.85f});
     }
 
-    void AddThumb(const Finger& joints) { AddGlovedDigit(joints, std::array{1.9f, 1.55f, 1.12f, 0.92f}); }
+    void AddThumb(const Finger& joints) { AddGlovedDigit(joints, std::array{1.2f, 1.6f, 1.12f, 0.92f}); }
 
     void AddPalm(float knuckleX) {
         const Vec3 wrist = wristOfHand / centimetre;
@@ -176,8 +177,8 @@ private:
         if (CoversPalm()) band(-0.2f, 2.2f, 0.3f, leather.Shaded(0.75f));
         if (!watch) return;
         band(2.1f, 3.7f, 0.2f, palette::black);
-        clothes.Cylinder({0, 2.2f, 2.9f}, {0, 3, 2.9f}, 1.4f, Finish(palette::chrome).Glossy(), ringSides);
-        clothes.Disc({0, 3.05f, 2.9f}, 1.1f, palette::white, ringSides);
+        clothes.Cylinder({0, 2.2f, 2.9f}, {0, 3, 2.9f}, 1.4f, Finish(palette::chrome).Glossy(), armSides);
+        clothes.Disc({0, 3.05f, 2.9f}, 1.1f, palette::white, armSides);
         for (Vec3 tip : {Vec3{0.9f, 3.1f, 3.1f}, Vec3{-0.3f, 3.1f, 2.35f}})
             clothes.Beam({0, 3.1f, 2.9f}, tip, {0.14f, 0.05f}, palette::black);
     }

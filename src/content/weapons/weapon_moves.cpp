@@ -57,7 +57,7 @@ constexpr Vec3 belt{-0.05f, -0.36f, -0.1f};
 Handling RestOf(const WeaponDesign& design, const WeaponParts& parts) {
     if (design.kind == Kind::Grenade) return {At({0.13f, -0.125f, 0.44f}, {-5, -5, 10}), Grasping({-0.3f, -0.25f, 0})};
     if (design.IsHandgun()) {
-        return {At({0.125f, -0.14f, 0.48f}, {-1, -5, 0}), At({-0.006f, -0.034f, 0.012f}, {22, 24, 0})};
+        return {At({0.125f, -0.14f, 0.48f}, {-1, -5, 0}), At({-0.003f, -0.038f, 0.01f}, {20, 16, 0})};
     }
     const float lower = design.kind == Kind::Rifle || design.kind == Kind::Launcher ? 0.015f : 0;
     // The shorter the gun, the further out it is held.

@@ -1,3 +1,4 @@
+#include <ranges>
 #include "core/game_manager.h"
 #include "core/multiplayer.h"
 #include "core/tags.h"

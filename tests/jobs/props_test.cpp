@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include "content/kit/materials.h"
 #include "content/kit/mesh_builder.h"
 #include "jobs/framework/console_hacking.h"

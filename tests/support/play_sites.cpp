@@ -1,3 +1,4 @@
+#include <ranges>
 #include "jobs/framework/door.h"
 #include "jobs/framework/job_element.h"
 #include "platform/scene/world.h"

@@ -45,10 +45,6 @@ void RealGame::ExpectChange(std::string_view what, std::string_view command, flo
     Expect(what, [&] { return Difference(desktop.Picture(), before) > share; });
 }
 
-void RealGame::ExpectPictureAgain(std::string_view what, const Bitmap& earlier) {
-    Expect(what, [&] { return Difference(desktop.Picture(), earlier) < 0.12f; });
-}
-
 void RealGame::ExpectCleanStop() {
     EXPECT_EQ(process.Stop(), EXIT_SUCCESS);
     EXPECT_THAT(process.Output(), ::testing::Not(::testing::HasSubstr("error")));

@@ -33,7 +33,6 @@ public:
     void Expect(std::string_view what, const std::function<bool()>& condition);
     /// Does something, and waits until at least that share of the picture has changed.
     void ExpectChange(std::string_view what, std::string_view command, float share);
-    void ExpectPictureAgain(std::string_view what, const Bitmap& earlier);
     void ExpectCleanStop();
 
     VirtualDesktop desktop{width, height};

@@ -44,10 +44,6 @@ Vec3 RestPosition(HumanBone bone) {
     return bone == Hips ? joint.offset : RestPosition(joint.parent) + joint.offset;
 }
 
-HumanBone ParentOf(HumanBone bone) {
-    return joints[static_cast<int>(bone)].parent;
-}
-
 std::vector<Ref<Object>> AddHumanoidBones(Object& model) {
     std::vector<Ref<Object>> bones;
     for (const Joint& joint : joints) {

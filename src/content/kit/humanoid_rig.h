@@ -22,8 +22,6 @@ constexpr float SideSign(BodySide side) {
 
 /// Where a bone's joint rests, from the feet.
 Vec3 RestPosition(HumanBone bone);
-/// The hips are their own parent.
-HumanBone ParentOf(HumanBone bone);
 
 /// Builds the bones below `model` and returns them in the order of HumanBone.
 std::vector<Ref<Object>> AddHumanoidBones(Object& model);

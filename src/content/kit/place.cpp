@@ -9,7 +9,8 @@ constexpr Vec2 middle{0.5f, 0.5f};
 
 Vec2 ShareOf(Align corner) {
     const int cell = static_cast<int>(corner);
-    return Vec2(cell % 3, 2 - cell / 3) / 2;
+    const int column = cell % 3, row = cell / 3;
+    return Vec2(column, 2 - row) / 2;
 }
 
 }  // namespace

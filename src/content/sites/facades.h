@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include "content/kit/lettering.h"
 #include "content/kit/mesh_builder.h"
 #include "content/plan/sites.h"

@@ -1,3 +1,4 @@
+#include <ranges>
 #include "content/kit/palette.h"
 #include "content/sites/furniture.h"
 

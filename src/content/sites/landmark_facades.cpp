@@ -1,3 +1,4 @@
+#include <functional>
 #include "content/kit/palette.h"
 #include "content/sites/doors.h"
 #include "content/sites/facades.h"

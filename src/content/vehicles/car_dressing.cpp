@@ -1,5 +1,6 @@
 #include "content/vehicles/car_dressing.h"
 
+#include <utility>
 #include "content/kit/lettering.h"
 #include "content/vehicles/car_body.h"
 #include "content/vehicles/coachwork.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <ranges>
 #include "core/game_manager.h"
 #include "core/mode.h"
 #include "core/profile/player_data.h"

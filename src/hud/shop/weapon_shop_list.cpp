@@ -19,7 +19,8 @@ void WeaponShopList::OnEnable() {
         SetShown(*tile, tile->IsOffered());
         if (!IsShown(*tile)) continue;
         const auto column = static_cast<float>(cell % columns);
-        const auto row = static_cast<float>(cell / columns);
+        const int rowsAbove = cell / columns;
+        const auto row = static_cast<float>(rowsAbove);
         tile->myRect->SetAnchoredPosition(cellSize * Vec2{column + 0.5f, -row - 0.5f});
         contentRect->SetHeight(cellSize.y * (row + 1));
         ++cell;

@@ -1,5 +1,6 @@
 #include "jobs/framework/display_cases.h"
 
+#include <ranges>
 #include "hud/objectives/objectives_ui.h"
 #include "jobs/framework/custom_trigger.h"
 #include "jobs/framework/site_elements.h"

@@ -51,7 +51,8 @@ void MPMainMenu::ArrangeFriendRows() {
 }
 
 void MPMainMenu::ShowFriendTotal(int online) {
-    const float extraWidth = 5 * static_cast<float>(online / 10);
+    const int tens = online / 10;
+    const float extraWidth = 5 * static_cast<float>(tens);
     totalFriendsOnline->rect().SetAnchoredPosition({-110 - extraWidth / 2, 38});
     totalFriendsOnline->rect().SetSizeDelta({170 + extraWidth, 40});
     totalFriendsOnline->SetText((accountTotalFriends == friendsUnknown ? "-" : std::to_string(online)) +

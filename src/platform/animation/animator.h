@@ -32,7 +32,6 @@ public:
     void SetBool(std::string_view name, bool value) { parameters.Set(name, value); }
     bool GetBool(std::string_view name) const { return parameters.Get(name) != 0; }
     void SetInteger(std::string_view name, int value) { parameters.Set(name, value); }
-    int GetInteger(std::string_view name) const { return parameters.Get(name); }
     /// It stays set until a transition consumes it or it is reset. On an inactive object nothing happens.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name) { parameters.Set(name, 0); }

@@ -17,7 +17,6 @@ struct AnimationCondition {
     static AnimationCondition If(std::string_view flag) { return {flag, Test::Differs, 0}; }
     static AnimationCondition Unless(std::string_view flag) { return {flag, Test::Equals, 0}; }
     static AnimationCondition Is(std::string_view integer, int value) { return {integer, Test::Equals, value}; }
-    static AnimationCondition IsNot(std::string_view integer, int value) { return {integer, Test::Differs, value}; }
 
     std::string_view parameter;
     Test test = Test::Trigger;

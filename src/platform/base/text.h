@@ -21,7 +21,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// These take the whole text but for blanks round it, with "." in every locale, and refuse what is out of range or not
 /// finite.
 std::optional<int> ParseInt(std::string_view text);
-std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
 }  // namespace corvadine

@@ -18,7 +18,6 @@ public:
 
     /// False for an offscreen window.
     bool IsShown() const { return shown; }
-    SDL_Window* Native() const { return window; }
 
     /// Passes on what the player and the system have done since the last call.
     void PumpEvents();

@@ -61,12 +61,4 @@ struct Rect {
     }
 };
 
-/// A half line; the direction has length 1.
-struct Ray {
-    Vec3 origin;
-    Vec3 direction = Vec3::forward;
-
-    constexpr Vec3 PointAt(float distance) const { return origin + direction * distance; }
-};
-
 }  // namespace corvadine

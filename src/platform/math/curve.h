@@ -21,7 +21,6 @@ public:
     Curve(std::initializer_list<Key> keys) : keys(keys) {}
 
     bool IsEmpty() const { return keys.empty(); }
-    float EndTime() const { return keys.empty() ? 0 : keys.back().time; }
 
     T Evaluate(float time) const {
         if (keys.empty()) return {};

@@ -70,18 +70,6 @@ inline float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-inline float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
-inline float MoveTowardsAngle(float from, float to, float maxStep) {
-    return MoveTowards(from, from + DeltaAngle(from, to), maxStep);
-}
-
-inline bool Approximately(float a, float b) {
-    return std::abs(b - a) <= 1e-6f * std::max(std::abs(a), std::abs(b));
-}
-
 /// Halves go to the even neighbour.
 inline int RoundToInt(float value) {
     return static_cast<int>(std::lrint(value));
@@ -91,22 +79,6 @@ inline int FloorToInt(float value) {
 }
 inline int CeilToInt(float value) {
     return RoundToInt(std::ceil(value));
-}
-
-/// Follows a target like a critically damped spring that arrives in about `smoothTime` seconds.
-/// `velocity` carries the spring's state from call to call.
-template <class T>
-T SmoothDamp(T current, T target, T& velocity, float smoothTime, float deltaTime) {
-    const float stiffness = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-stiffness * deltaTime);
-    const T offset = current - target;
-    const T drift = (velocity + offset * stiffness) * deltaTime;
-    velocity = (velocity - drift * stiffness) * decay;
-    return target + (offset + drift) * decay;
-}
-
-inline float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime);
 }
 
 }  // namespace corvadine

@@ -113,9 +113,6 @@ inline Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
 constexpr Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
     return v - normal * Dot(v, normal);
 }
-constexpr Vec3 Reflect(Vec3 v, Vec3 normal) {
-    return v - normal * (2 * Dot(v, normal));
-}
 
 /// The angle between two vectors, 0..180 degrees; 0 if either is zero.
 inline float Angle(Vec3 a, Vec3 b) {

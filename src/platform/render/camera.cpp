@@ -33,11 +33,6 @@ Vec3 Camera::WorldToViewport(Vec3 point) const {
     return {0.5f + local.x / view.x, 0.5f + local.y / view.y, local.z};
 }
 
-Ray Camera::ViewportRay(Vec2 point) const {
-    const Vec2 aside = (point * 2 - Vec2{1, 1}) * HalfView(*this);
-    return {position(), transform().DirectionToWorld(Normalized(Vec3{aside.x, aside.y, 1}))};
-}
-
 void Camera::OnEnable() {
     Graphics::Current().cameras.push_back(this);
 }

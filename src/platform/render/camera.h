@@ -34,7 +34,6 @@ public:
 
     /// x and y run from 0 to 1 across the screen, y up; z is metres in front of the camera, negative behind it.
     Vec3 WorldToViewport(Vec3 point) const;
-    Ray ViewportRay(Vec2 point) const;
 
 private:
     void OnEnable() override;

@@ -38,7 +38,6 @@ public:
 
     /// Applies to everything added from now on.
     void SetClip(std::optional<Clip> area) { clip = area; }
-    const std::optional<Clip>& CurrentClip() const { return clip; }
 
     /// Adds triangles of either winding; `triangles` counts from the first of `corners`. No texture is plain white.
     /// Neighbours with the same texture and clip share a draw call.

@@ -39,11 +39,6 @@ void Transform::SetLocalScale(Vec3 scale) {
     MarkStale();
 }
 
-void Transform::RotateAround(Vec3 pivot, Vec3 axis, float degrees) {
-    const Quat turn = Quat::AngleAxis(degrees, axis);
-    SetPose(pivot + turn * (Position() - pivot), turn * Rotation());
-}
-
 void Transform::LookAt(Vec3 target, Vec3 up) {
     if (target != Position()) SetRotation(Quat::LookRotation(target - Position(), up));
 }

@@ -32,7 +32,6 @@ public:
 
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
-    void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
     void SetPose(Vec3 position, Quat rotation);
 
     void SetLocalPosition(Vec3 position);
@@ -45,13 +44,11 @@ public:
     void Move(Vec3 offset) { SetPosition(Position() + offset); }
     /// Turns about the object's own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(Normalized(local.rotation * Quat::Euler(degrees))); }
-    void RotateAround(Vec3 pivot, Vec3 axis, float degrees);
     void LookAt(Vec3 target, Vec3 up = Vec3::up);
 
     Vec3 PointToWorld(Vec3 point) const { return WorldPose().ToWorld(point * Scale()); }
     Vec3 PointToLocal(Vec3 point) const;
     Vec3 DirectionToWorld(Vec3 direction) const { return Rotation() * direction; }
-    Vec3 DirectionToLocal(Vec3 direction) const { return Inverse(Rotation()) * direction; }
 
     /// Differs from its last reading whenever the world pose or scale may have changed, for whoever caches from them.
     std::uint32_t Version() const { return Refreshed().version; }

@@ -138,8 +138,4 @@ Object* FindObject(std::string_view name) {
     return FindActive([name](const Object& object) { return object.Name() == name; });
 }
 
-Object* FindObjectWithTag(std::string_view tag) {
-    return FindActive([tag](const Object& object) { return object.HasTag(tag); });
-}
-
 }  // namespace corvadine

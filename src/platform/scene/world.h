@@ -109,8 +109,7 @@ T* FindFirst(Search search = Search::ActiveOnly) {
     return found.empty() ? nullptr : found.front().get();
 }
 
-/// The first active object of this name, or with this tag.
+/// The first active object of this name.
 Object* FindObject(std::string_view name);
-Object* FindObjectWithTag(std::string_view tag);
 
 }  // namespace corvadine

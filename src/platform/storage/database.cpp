@@ -151,10 +151,6 @@ bool Database::Transaction(const std::function<bool()>& work) {
     return false;
 }
 
-std::int64_t Database::LastInsertedId() const {
-    return sqlite3_last_insert_rowid(connection);
-}
-
 sqlite3_stmt* Database::Prepare(std::string_view sql) {
     if (const auto known = statements.find(sql); known != statements.end()) return known->second;
     sqlite3_stmt* statement = nullptr;

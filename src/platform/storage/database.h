@@ -52,9 +52,6 @@ public:
     /// Keeps everything that `work` writes if it returns true, and otherwise nothing. Transactions may nest.
     [[nodiscard]] bool Transaction(const std::function<bool()>& work);
 
-    /// The row id given by the latest INSERT.
-    std::int64_t LastInsertedId() const;
-
     /// Why the latest failure happened.
     const std::string& Error() const { return error; }
 

@@ -97,7 +97,8 @@ TextLayout LayOutText(std::string_view richText, const TextFormat& format, Vec2 
 
     const int cell = static_cast<int>(format.align);
     const float acrossShare = static_cast<float>(cell % 3) / 2;
-    const float downShare = static_cast<float>(cell / 3) / 2;
+    const int row = cell / 3;
+    const float downShare = static_cast<float>(row) / 2;
     float top = box.y - (box.y - layout.extent.y) * downShare;
     for (const Line& line : lines) {
         Vec2 pen{(box.x - line.width * scale) * acrossShare, top - line.size * TextLayout::ascent * scale};

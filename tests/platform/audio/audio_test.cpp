@@ -98,7 +98,7 @@ protected:
             sum.left += Square(samples[i]);
             sum.right += Square(samples[i + 1]);
         }
-        const auto frames = static_cast<float>(samples.size() / 2);
+        const auto frames = static_cast<float>(samples.size()) / 2;
         return {std::sqrt(sum.left / frames), std::sqrt(sum.right / frames)};
     }
 

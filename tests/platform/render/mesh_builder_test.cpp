@@ -48,7 +48,8 @@ TEST_F(MeshKit, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
         EXPECT_NEAR(Volume(*mesh, {3, 5, 7}) / 2, shape.volume, shape.volume * 0.03f) << shape.name;
 
         const auto index = static_cast<int>(&shape - cases);
-        const auto place = shelf.At({index % 6 * 3.f, 0, index / 6 * 4.f});
+        const int column = index % 6, row = index / 6;
+        const auto place = shelf.At({column * 3.f, 0, row * 4.f});
         shape.build(shelf);
     }
     const auto wall = shelf.At({7, 5, 0}, {0, 180, 0});

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include <gmock/gmock.h>
 #include "core/game_controller.h"
 #include "core/profile/player_data.h"
 #include "platform/base/lists.h"

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include "hud/objectives/objectives_ui.h"
 #include "jobs/framework/door.h"
 #include "jobs/framework/job_element.h"

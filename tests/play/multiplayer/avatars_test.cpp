@@ -142,7 +142,7 @@ TEST_F(Avatars, EverySkinHoldsItsWeaponUnderItsOwnName) {
         std::vector<Peer*> row;
         const int skins = team == Cop ? content::copAvatarCount : content::robberAvatarCount;
         for (int skin = 0; skin < skins; ++skin) {
-            const plan::Spot spot = Ahead(skin % 2 ? 7 : 5, 0.9f * static_cast<float>(skin - skins / 2));
+            const plan::Spot spot = Ahead(skin % 2 ? 7 : 5, 0.9f * (skin - skins / 2.f));
             row.push_back(&server.Join(fmt::format("Player {}", skin), team, {spot.position, spot.yaw + 30}, {}, skin));
             row.back()->Draw(team == Cop ? 1 + skin : 10 + skin);
         }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include "hud/map/map_ui_manager.h"
 #include "online/social/players_list_row_info.h"
 #include "platform/ui/image.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include <gmock/gmock.h>
 #include "content/weapons/weapon_models.h"
 #include "core/profile/player_data.h"
 #include "net/model/mp_weapons_data.h"

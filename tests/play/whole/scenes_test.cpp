@@ -1,4 +1,5 @@
 #include "platform/scene/scenes.h"
+#include <gmock/gmock.h>
 #include "core/scene_names.h"
 #include "support/play_online.h"
 #include "world/streaming/scene_streamer.h"

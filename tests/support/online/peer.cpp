@@ -1,5 +1,6 @@
 #include "support/online/peer.h"
 
+#include <utility>
 #include "net/wire/channels.h"
 
 namespace corvadine {

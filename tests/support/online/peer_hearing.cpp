@@ -1,3 +1,4 @@
+#include <utility>
 #include "support/online/peer.h"
 
 namespace corvadine {

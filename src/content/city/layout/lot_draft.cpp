@@ -1,5 +1,6 @@
 #include "content/city/layout/lot_draft.h"
 
+#include <utility>
 #include "content/plan/places.h"
 
 namespace corvadine::content::town {

@@ -1,3 +1,4 @@
+#include <utility>
 #include "content/city/layout/lot_draft.h"
 #include "content/kit/palette.h"
 

@@ -19,7 +19,7 @@ void Cascade(MeshBuilder& mesh) {
     mesh.Disc({0, 1.86f, 0}, 1.5f, stillWater, sides);
     mesh.Cone({0, 2.9f, 0}, {0, 4.1f, 0}, 0.18f, 0, spray, 4, Ends::Open);
     for (int jet = 0; jet < jets; ++jet) {
-        const auto turned = mesh.At({}, {0, static_cast<float>(jet * 360 / jets), 0});
+        const auto turned = mesh.At({}, {0, static_cast<float>(jet) * 360 / jets, 0});
         mesh.Tube({{0, 1.85f, 1.55f}, {0, 1.6f, 2}, {0, 0.1f, 2.4f}}, 0.06f, spray, 3);
     }
 }

@@ -129,7 +129,7 @@ void Palm(MeshBuilder& mesh, int variant) {
     }
     for (int frond = 0; frond < fronds; ++frond) {
         const bool young = frond % 3 == 0;
-        Frond(mesh, top, static_cast<float>(frond * 360 / fronds + variant * 17),
+        Frond(mesh, top, static_cast<float>(frond) * 360 / fronds + static_cast<float>(variant) * 17,
               young            ? 35.f
               : frond % 3 == 1 ? 5
                                : -14,
@@ -142,7 +142,7 @@ void FarPalm(MeshBuilder& mesh, int variant) {
     const Vec3 top = PalmTop(variant);
     FarTrunk(mesh, top * 1.1f, 0.36f, palmTrunk);
     for (int frond = 0; frond < fronds; ++frond) {
-        const auto turned = mesh.At(top, {0, static_cast<float>(frond * 360 / fronds), 0});
+        const auto turned = mesh.At(top, {0, static_cast<float>(frond) * 360 / fronds, 0});
         const Vec3 left{-0.5f, 0.1f, 0.3f}, right{0.5f, 0.9f, 0.6f}, tip{0, frond % 2 ? -0.9f : 0.4f, 3};
         mesh.Triangle(left, tip, right, palette::leaf);
         mesh.Triangle(left, right, tip, palette::leaf);

@@ -58,7 +58,8 @@ void AddSquadOrders(ObjectivesUI& ui, Canvas& canvas) {
     ui.copsCommands =
         Inactive(AddPanel(canvas, "SquadOrders", Place::At(Align::Bottom, {-20, hudMargin}, {230, 94}), theme::panel));
     for (int order = 0; order < 4; ++order) {
-        const Vec2 cell(order % 2, order / 2);
+        const int column = order % 2, row = order / 2;
+        const Vec2 cell(column, row);
         const Place place = Place::At(Align::TopLeft, Vec2{6, -6} + cell * Vec2{112, -44}, {106, 38});
         const ButtonParts button = AddButton(*ui.copsCommands, place, captions[order], theme::cop);
         button.Calls(ui, &ObjectivesUI::SendCopsCommand, order + 1);

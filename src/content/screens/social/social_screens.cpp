@@ -52,7 +52,8 @@ void AddPlayerCard(MapUIManager& map) {
     int cell = 0;
     const auto add = [&](const char* text, void (PlayerInfoDialog::*action)(), Ref<Button>& button,
                          Ref<Label>& caption) {
-        const Vec2 offset = Vec2{-95, 58} + Vec2(cell % 2, cell / 2) * Vec2{190, -46};
+        const int column = cell % 2, row = cell / 2;
+        const Vec2 offset = Vec2{-95, 58} + Vec2(column, row) * Vec2{190, -46};
         const ButtonParts parts =
             AddButton(dialog, Place::At(Align::Bottom, offset, {182, 40}), text).Calls(card, action);
         parts.caption->format.sprites = HudSheet();

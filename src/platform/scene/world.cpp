@@ -7,18 +7,11 @@
 namespace corvadine {
 namespace {
 
-Object* FindActiveBelow(Object& object, const auto& matches) {
+Object* FindActiveBelow(Object& object, std::string_view name) {
     if (!object.IsActive()) return nullptr;
-    if (matches(object)) return &object;
+    if (object.Name() == name) return &object;
     for (int i = 0; i < object.ChildCount(); ++i) {
-        if (Object* found = FindActiveBelow(object.Child(i), matches)) return found;
-    }
-    return nullptr;
-}
-
-Object* FindActive(const auto& matches) {
-    for (const Ref<Object>& root : World::Current().Roots()) {
-        if (Object* found = FindActiveBelow(*root, matches)) return found;
+        if (Object* found = FindActiveBelow(object.Child(i), name)) return found;
     }
     return nullptr;
 }
@@ -135,7 +128,10 @@ void KeepAcrossScenes(Object& object) {
 }
 
 Object* FindObject(std::string_view name) {
-    return FindActive([name](const Object& object) { return object.Name() == name; });
+    for (const Ref<Object>& root : World::Current().Roots()) {
+        if (Object* found = FindActiveBelow(*root, name)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace corvadine

@@ -65,6 +65,7 @@ TEST_F(Hud, ACopIsBriefedRacesTheClockAndGivesOrders) {
 
     PlacePlayer(OutsideOf(site));
     WaitForText("Shoot to kill!");
+    WaitUntil("his officers", [] { return CanTap("Squad"); }, 60);
     Tap("Squad");
     Inspect("squad");
     Tap("Stay Here");

@@ -5,25 +5,16 @@
 #include "platform/render/mesh_renderer.h"
 #include "player/camera/fast_motion_blur.h"
 #include "player/camera/fixed_fov.h"
-#include "support/engine/engine_test.h"
+#include "support/engine/camera_test.h"
 
 namespace corvadine {
 namespace {
 
-/// A camera at the origin looks along z, at the edge between a red wall on its right and a blue sky.
-class Lens : public EngineTest {
+/// The camera looks at the edge between a red wall on its right and the sky.
+class Lens : public CameraTest {
 protected:
-    Lens() {
-        options.display = EngineOptions::Display::Offscreen;
-        options.width = 640;
-        options.height = 360;
-    }
-
     void SetUp() override {
-        EngineTest::SetUp();
-        camera = NewObject("Camera").Add<Camera>();
-        camera->clear = Camera::Clear::SolidColor;
-        camera->backgroundColor = Color::blue;
+        CameraTest::SetUp();
         content::MeshBuilder wall;
         wall.Box({}, {20, 20, 0.01f}, content::Finish(Color::red).Glowing());
         NewObject("Wall", {10, 0, 5}).Add<MeshRenderer>(wall.Build(), content::SolidMaterial());
@@ -39,8 +30,6 @@ protected:
         }
         return smeared;
     }
-
-    Ref<Camera> camera;
 };
 
 TEST_F(Lens, MotionBlurSmearsThePictureOnlyWhileTheCameraTurns) {

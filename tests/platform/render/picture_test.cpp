@@ -12,7 +12,7 @@
 #include "platform/render/sun_light.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/scene/time.h"
-#include "support/engine/engine_test.h"
+#include "support/engine/camera_test.h"
 
 namespace corvadine {
 namespace {
@@ -20,22 +20,8 @@ namespace {
 using content::Finish;
 using content::MeshBuilder;
 
-/// Draws with the real driver, without a display. A camera at the origin looks along z.
-class Picture : public EngineTest {
+class Picture : public CameraTest {
 protected:
-    Picture() {
-        options.display = EngineOptions::Display::Offscreen;
-        options.width = 640;
-        options.height = 360;
-    }
-
-    void SetUp() override {
-        EngineTest::SetUp();
-        camera = NewObject("Camera").Add<Camera>();
-        camera->clear = Camera::Clear::SolidColor;
-        camera->backgroundColor = Color::blue;
-    }
-
     static MeshRenderer& AddBox(Vec3 centre, Vec3 size, Finish finish,
                                 MaterialPtr material = content::SolidMaterial()) {
         MeshBuilder mesh;
@@ -52,8 +38,6 @@ protected:
     static testing::AssertionResult Resembles(Color seen, Color wanted, float tolerance = 0.08f) {
         return Near({seen.r, seen.g, seen.b}, {wanted.r, wanted.g, wanted.b}, tolerance);
     }
-
-    Ref<Camera> camera;
 };
 
 /// Swings its object about z.

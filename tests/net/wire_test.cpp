@@ -193,6 +193,9 @@ TEST(Wire, ChatIsCutAndMadeFitToShow) {
         EXPECT_EQ(Decode<NetMsg_ChatMessage>(NetMsg_ChatMessage{1, 0, 1, typed}.CustomSerialize())->message, shown);
         EXPECT_EQ(Decode<NetMsg_PrivateMessage>(NetMsg_PrivateMessage{1, typed}.CustomSerialize())->message, shown);
     }
+    // Half of a pair, as when a line was cut inside one, is a space like any other unit that cannot be shown.
+    EXPECT_EQ(Decode<NetMsg_ChatMessage>(Bytes{13, 1, 0, 1, 'a', 0, 0x3D, 0xD8})->message, "a ");
+    EXPECT_EQ(Decode<NetMsg_PrivateMessage>(Bytes{14, 1, 0x3D, 0xD8, 'a', 0})->message, " a");
 }
 
 TEST(Wire, AMessageThatWouldRunOutsideOrNamesNobodyIsDropped) {

@@ -22,9 +22,9 @@ bool IsArabic(char16_t unit) {
 
 }  // namespace
 
-std::string CleanString(std::string_view text) {
+std::u16string CleanString(std::u16string_view units) {
     std::u16string cleaned;
-    for (char16_t unit : ToUtf16(text)) {
+    for (char16_t unit : units) {
         if (unit == u'<') continue;
         if (IsPrintable(unit) || IsThai(unit) || IsLetterOrDigit(unit)) {
             cleaned += unit;
@@ -32,18 +32,25 @@ std::string CleanString(std::string_view text) {
             cleaned += u' ';
         }
     }
-    return ToUtf8(cleaned);
+    return cleaned;
 }
 
-bool HasArabicGlyphs(std::string_view text) {
-    return std::ranges::any_of(ToUtf16(text), IsArabic);
+std::string CleanString(std::string_view text) {
+    return ToUtf8(CleanString(ToUtf16(text)));
+}
+
+bool HasArabicGlyphs(std::u16string_view units) {
+    return std::ranges::any_of(units, IsArabic);
+}
+
+std::u16string ConvertArabic(std::u16string_view units) {
+    std::u16string converted(units);
+    if (HasArabicGlyphs(units)) std::ranges::reverse(converted);
+    return converted;
 }
 
 std::string ConvertArabic(std::string_view text) {
-    if (!HasArabicGlyphs(text)) return std::string(text);
-    std::u16string units = ToUtf16(text);
-    std::ranges::reverse(units);
-    return ToUtf8(units);
+    return ToUtf8(ConvertArabic(ToUtf16(text)));
 }
 
 Bytes ToAscii(std::string_view text) {

@@ -76,6 +76,15 @@ TEST(VehicleHistory, ASegmentTakesAsLongAsItsStampsSay) {
     }
 }
 
+TEST(VehicleHistory, AfterItsOwnDriverTheFirstReceivedSpeedSetsThePace) {
+    // The upload writes the driver's records straight into the history, so the replay never measures them.
+    VehicleHistory history(40);
+    history.NewestPosition() = Driving(0, 10, 20);
+    history.AddPosition(Driving(0.6f, 10.06f, 5), 1);
+    // 5 m/s on a segment that implies 10 m/s.
+    EXPECT_NEAR(history.MovePosition(stepShare, false), stepShare / 2, 0.001f);
+}
+
 TEST(VehicleHistory, OnlyAVehicleUnderWayRunsOnPastItsLastRecord) {
     for (const float speed : {0.0f, 10.0f}) {
         VehicleHistory history(40);

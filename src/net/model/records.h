@@ -69,6 +69,9 @@ struct VehiclePositionInfo {
     std::uint8_t actions = 0;
     float timestamp = 0;
     float lastUpdate = 0;
+    /// The length of `velocity`, up to what the vehicle can do: -1 from when a history takes the record until its
+    /// replay measures it. A record written straight into a history, as the vehicle's own driver's are, keeps 0.
+    float velMagnitude = 0;
 };
 
 /// Grenades as the wire numbers them.

@@ -10,12 +10,15 @@ constexpr float longestSegmentSeconds = 1;
 constexpr float furthestExtrapolation = 5;
 /// Below this share of its earlier speed a vehicle is braking hard, and its velocity no longer describes the segment.
 constexpr float steadyShare = 0.9f;
+/// The `velMagnitude` of a record that the history has taken but not yet measured.
+constexpr float unmeasured = -1;
 
 }  // namespace
 
-bool VehicleHistory::AddPosition(const VehiclePositionInfo& record, float now) {
+bool VehicleHistory::AddPosition(VehiclePositionInfo record, float now) {
     if (IsOvertaken(record, clockWrapShare, now)) return false;
     if (positionReached) matchCurrentPosition = true;
+    record.velMagnitude = unmeasured;
     Push(record, now);
     return true;
 }
@@ -68,9 +71,14 @@ void VehicleHistory::MeasurePace() {
     seconds = seconds > longestSegmentSeconds ? positionsUpdateRate : std::max(seconds, positionsUpdateRate / 2);
     posTimeError = positionsUpdateRate / seconds;
 
-    const float speedBefore = std::min(Length(CurrentPosition().velocity), topSpeed);
-    const float speedAfter = std::min(Length(NextPosition().velocity), topSpeed);
+    const float speedBefore = Speed(CurrentPosition());
+    const float speedAfter = Speed(NextPosition());
     if (speedAfter > steadyShare * speedBefore) posVelocityError = speedAfter / (currentPosDistance / seconds);
+}
+
+float VehicleHistory::Speed(VehiclePositionInfo& record) const {
+    if (record.velMagnitude == unmeasured) record.velMagnitude = std::min(Length(record.velocity), topSpeed);
+    return record.velMagnitude;
 }
 
 }  // namespace corvadine

@@ -12,7 +12,7 @@ public:
     explicit VehicleHistory(float topSpeed) : topSpeed(topSpeed) {}
 
     /// Takes a record that arrived at engine time `now`, unless it is late.
-    bool AddPosition(const VehiclePositionInfo& record, float now);
+    bool AddPosition(VehiclePositionInfo record, float now);
     /// Advances the cursor by `speed`, a share of one upload interval, and returns the progress along the segment.
     /// With `fromPrevious`, `speed` is progress left over from the segment before.
     float MovePosition(float speed, bool fromPrevious);
@@ -30,6 +30,8 @@ public:
 
 private:
     void MeasurePace();
+    /// The record's received speed, measured once.
+    float Speed(VehiclePositionInfo& record) const;
 
     float topSpeed;
     /// The upload interval over the segment's duration.

@@ -1,7 +1,10 @@
 #include "core/menu/achievements_page.h"
 
+#include <algorithm>
+
 #include "core/game_controller.h"
 #include "core/profile/player_data.h"
+#include "net/model/mp_weapons_data.h"
 #include "platform/base/lists.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -108,7 +111,12 @@ void AchievementsPage::AddWeaponMaster(List& list) {
     }
     Describe(*box, goal);
     box->achievementBoxRect->SetAnchoredPosition({firstRowCenter.x, -weaponMasterDrop - list.height});
-    list.height += rowPitch;
+    // The bare hands are not listed, but their line is kept as room below the last weapon.
+    const auto isMasterWeapon = [&list](const MPWeaponInfo& info) {
+        return info.weaponMaster && info.IsAvailableFor(list.team);
+    };
+    list.height +=
+        rowPitch + weaponPitch * static_cast<float>(std::ranges::count_if(MPWeaponsData::weapons, isMasterWeapon));
 
     std::string weapons, counts;
     for (const int weapon : GameController::WeaponsInDisplayOrder()) {
@@ -119,7 +127,6 @@ void AchievementsPage::AddWeaponMaster(List& list) {
                                kills < goal.kills ? "inlineAchievementStarClear" : "inlineAchievementStar", weapon - 1,
                                kills < 0 ? "646464" : "FFFFFF");
         counts += (kills < 0 ? "-" : std::to_string(kills)) + "\n\n";
-        list.height += weaponPitch;
         list.achieved += kills >= goal.kills;
         ++list.total;
     }

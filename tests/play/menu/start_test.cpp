@@ -210,6 +210,17 @@ TEST_F(Menu, TheAchievementsPageAddsUpStarsScoresAndWeapons) {
     EXPECT_EQ(earned("CopsList"), "Cops 1");
     EXPECT_TRUE(Shows("1200 / 1000"));
     EXPECT_EQ(FindAll<AchievementMenuBox>(Search::All).size(), rows);
+    // Each list ends a line below its last weapon: the bare hands count for the weapon master, but are not listed.
+    for (const int team : {robbersTeam, copsTeam}) {
+        const UiRect& list = *FindFirst<MainMenu>()->achievements.achievementsParents[team];
+        const auto inList = [&list](const AchievementMenuBox* box) {
+            return box->object().IsActive() && box->object().Parent() == &list.object();
+        };
+        const auto listRows = std::ranges::count_if(FindAll<AchievementMenuBox>(Search::All), inList);
+        EXPECT_EQ(list.SizeDelta().y,
+                  static_cast<float>(listRows) * AchievementsPage::rowPitch + 16 * AchievementsPage::weaponPitch)
+            << team;
+    }
     EXPECT_TRUE(TextsFit());
     Drag("CopsList/List", {0, 1050}, 1);
     Shot("achievements");

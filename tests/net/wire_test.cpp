@@ -79,6 +79,19 @@ TEST(Wire, PlayerInfoCarriesOnlyWhatHasChangedWithTheNameLast) {
     EXPECT_EQ(message.CustomSerialize(), Cat({{5, 1, 6, 32}, Bytes(32, 'x'), {0, 0}}));
 }
 
+TEST(Wire, ANameIsMeasuredInCharacters) {
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {{"Zoë", {5, 3, 6, 3, 'Z', 'o', '?'}}, {"Zö", {5, 3}}};
+    for (const auto& [name, bytes] : cases) {
+        NetMsg_PlayerInfo message{NoChanges(3)};
+        message.playerInfo.playerName = name;
+        EXPECT_EQ(message.CustomSerialize(), bytes) << name;
+        EXPECT_EQ(message.playerInfo.BytesLength() + 1, std::ssize(bytes)) << name;
+    }
+}
+
 TEST(Wire, StatusMessages) {
     ExpectLayout(NetMsg_FullCharacterUpdate{{{3, 100, 40, 18, 120}}}, {8, 1, 3, 100, 40, 18, 120});
     ExpectLayout(NetMsg_DeathMessage{0, 5, 9}, {12, 0, 5, 9});

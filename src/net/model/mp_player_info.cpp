@@ -22,7 +22,7 @@ int MPPlayerInfo::BytesLength() const {
     constexpr int taggedByte = 2;
     constexpr int taggedShort = 3;
     int length = 1;
-    if (IsChanged(playerName)) length += taggedByte + static_cast<int>(playerName.size());
+    if (IsChanged(playerName)) length += taggedByte + Utf16Length(playerName);
     if (IsChanged(playerTeam)) length += taggedByte;
     if (IsChanged(character)) length += taggedByte;
     if (IsChanged(playerLevel)) length += taggedShort;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/unicode.h"
+
 namespace corvadine {
 
 /// What everyone knows of a player. The same type carries a change set, in which untouched fields hold markers.
@@ -13,7 +15,8 @@ struct MPPlayerInfo {
 
     explicit MPPlayerInfo(int connId = 0) : connId(connId) {}
 
-    static bool IsChanged(std::string_view name) { return name.size() > 2; }
+    /// A name is counted in characters, as the wire writes one byte for each.
+    static bool IsChanged(std::string_view name) { return Utf16Length(name) > 2; }
     static bool IsChanged(int value) { return value != unchanged; }
     static bool IsChangedEx(int badges) { return badges != unchangedBadges; }
 

@@ -36,4 +36,8 @@ class MouseLookBinding final : public DesktopBinding {};
 /// The mouse is free while the widget of this object shows: for dialogs, panels and the like.
 class NeedsPointer final : public DesktopBinding {};
 
+/// While the widget of this object shows, the keys work only the controls of its own canvas: for what hides the whole
+/// game, as an advert does.
+class CoversTheGame final : public DesktopBinding {};
+
 }  // namespace corvadine

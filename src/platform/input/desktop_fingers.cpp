@@ -1,6 +1,7 @@
 #include "platform/input/desktop_fingers.h"
 
 #include "platform/input/input.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui.h"
 
 namespace corvadine {
@@ -34,7 +35,7 @@ template <class Binding>
 Binding* DesktopFingers::FirstTouchable() const {
     for (DesktopBinding* binding : bindings) {
         auto* match = dynamic_cast<Binding*>(binding);
-        if (match && match->IsTouchable()) return match;
+        if (match && Reaches(*match)) return match;
     }
     return nullptr;
 }
@@ -43,11 +44,21 @@ KeyBinding* DesktopFingers::ControlFor(Key key) const {
     KeyBinding* best = nullptr;
     for (DesktopBinding* binding : bindings) {
         auto* control = dynamic_cast<KeyBinding*>(binding);
-        if (control && control->key == key && (!best || control->rank < best->rank) && control->IsTouchable()) {
+        if (control && control->key == key && (!best || control->rank < best->rank) && Reaches(*control)) {
             best = control;
         }
     }
     return best;
+}
+
+bool DesktopFingers::Reaches(const DesktopBinding& control) const {
+    if (!control.IsTouchable()) return false;
+    return std::ranges::none_of(bindings, [&](DesktopBinding* binding) {
+        if (!dynamic_cast<CoversTheGame*>(binding) || !binding->IsLive() || !binding->Target()->IsShowing())
+            return false;
+        const Canvas* canvas = binding->object().GetInParents<Canvas>();
+        return !control.object().IsWithin(canvas ? canvas->object() : binding->object());
+    });
 }
 
 bool DesktopFingers::IsPointerNeeded() const {
@@ -65,7 +76,7 @@ void DesktopFingers::OnKey(Key key, bool down) {
 
     KeyFinger& finger = keys[static_cast<std::size_t>(key)];
     finger.wantsToPress = down && (lookPad || !IsMouseButton(key));
-    if (!down && finger.control && finger.control->IsTouchable()) Ui::Dispatcher().Lift(FingerOf(key));
+    if (!down && finger.control && Reaches(*finger.control)) Ui::Dispatcher().Lift(FingerOf(key));
     UpdateKey(key);
 }
 
@@ -109,7 +120,7 @@ void DesktopFingers::Update() {
 void DesktopFingers::UpdateKey(Key key) {
     KeyFinger& finger = keys[static_cast<std::size_t>(key)];
     finger.wantsToPress = finger.wantsToPress && Input::IsHeld(key) && (lookPad || !IsMouseButton(key));
-    if (finger.wantsToPress && finger.control && finger.control->IsTouchable()) return;
+    if (finger.wantsToPress && finger.control && Reaches(*finger.control)) return;
 
     Ui::Dispatcher().Cancel(FingerOf(key));
     finger.control = finger.wantsToPress ? ControlFor(key) : nullptr;

@@ -33,6 +33,8 @@ private:
     Binding* FirstTouchable() const;
     KeyBinding* ControlFor(Key key) const;
     bool IsPointerNeeded() const;
+    /// Whether a key may work it: it takes touches, and nothing that covers the game lies over it.
+    bool Reaches(const DesktopBinding& control) const;
 
     void ClickMouse(bool down);
     void UpdateKey(Key key);

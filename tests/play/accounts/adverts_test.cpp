@@ -1,3 +1,4 @@
+#include "content/plan/island.h"
 #include "core/custom_ads_manager.h"
 #include "core/game_controller.h"
 #include "core/singleplayer.h"
@@ -45,6 +46,28 @@ TEST_F(Interstitials, WaitForAQuietBreakAQuarterOfAnHourApart) {
     EXPECT_TRUE(TakeABreak());
     CloseAdvert();
     EXPECT_FALSE(TakeABreak());
+}
+
+TEST_F(Interstitials, KeepTheKeysFromTheGameThatTheyHide) {
+    const plan::Street& road = plan::Streets().front();
+    StartAs(Robber,
+            plan::Spot{road.carriageway.CenterAt(plan::streetLevel), road.runsEastWest ? plan::east : plan::north});
+    EmptyTheStreets();
+    LastShown() = Time::Now() - 901;
+    PressKey(Key::W);
+    ASSERT_TRUE(TakeABreak());
+    const Vec2 there = Here().XZ();
+    RunFor(1);
+    EXPECT_LT(Distance(Here().XZ(), there), 0.05f);
+    TapKey(Key::M);
+    TapKey(Key::Q);
+    EXPECT_FALSE(FindWidget("Change Team") || FindWidget("SHOP"));
+
+    TapKey(Key::Escape);
+    EXPECT_FALSE(AdvertShows());
+    RunFor(1);
+    EXPECT_GT(Distance(Here().XZ(), there), 1) << "the key that is still held walks on";
+    ReleaseKey(Key::W);
 }
 
 TEST_F(Interstitials, GreetAReturnToTheMenuAtMostEveryTwoMinutes) {

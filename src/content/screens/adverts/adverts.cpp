@@ -34,7 +34,9 @@ void AddBanner(Canvas& canvas) {
 }
 
 DialogParts AddFullScreenAdvert(Canvas& canvas, Icon icon) {
-    AddScrim(canvas, "Scrim").SetColor(theme::panel.WithAlpha(1));
+    Image& scrim = AddScrim(canvas, "Scrim");
+    scrim.SetColor(theme::panel.WithAlpha(1));
+    scrim.object().Add<CoversTheGame>();
     const DialogParts dialog = AddDialog(canvas, "Card", {420, 260}, "Advertisement");
     dialog.panel.SetColor(theme::card);
     AddIcon(dialog, icon, Place::Centered({84, 84}, {0, 12}), theme::dimText);

@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 #include "core/mode.h"
+#include "hud/dialogs/dialogs_ui.h"
 #include "hud/status/stats_ui.h"
 #include "net/client/mp_vehicle_info.h"
 #include "platform/base/lists.h"
@@ -168,6 +169,8 @@ void PlayerController::RemoveFromVehicle(bool exit) {
         vehicle.GetExitPosition(currentVehicleSeat, position, rotation);
     }
     GameManager::Instance()->OnPlayerExitVehicle(vehicle);
+    // Its buttons work the siren of the car that he leaves.
+    DialogsUI::Instance()->HidePoliceSirenController();
     DisableVehicleView();
     if (exit) {
         playerPosition->SetPlayerPosition(position, rotation, false, false);

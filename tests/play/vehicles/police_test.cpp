@@ -64,6 +64,25 @@ TEST_F(Siren, IsWorkedFromItsMenuAndDiesAwayWhenTheDriverGetsOut) {
     EXPECT_FALSE(sound.IsPlaying());
 }
 
+TEST_F(Siren, ItsMenuGoesWithTheCarWhenTheDriverGetsOutOrDies) {
+    StartAs(Cop);
+    EmptyTheStreets();
+    const plan::Spot kerb = plan::ParkedVehicles().front().spot;
+    VehicleInfo& car = PlaceVehicle(107, {kerb.Offset(-3.6f, 0, -8), kerb.yaw});
+    for (const bool dies : {false, true}) {
+        EnterVehicle(car);
+        TapKey(Key::G);
+        EXPECT_TRUE(CanTap("HORN")) << dies;
+        if (dies) {
+            Me().GiveDamage(1000, nullptr, false);
+            WaitForRespawn();
+        } else {
+            LeaveVehicle();
+        }
+        EXPECT_FALSE(FindWidget("HORN")) << dies;
+    }
+}
+
 TEST_F(Play, APettyCrimeCallsEveryPatrolCarNearbyButOnlyOneFromAfar) {
     const plan::Spot kerb = plan::ParkedVehicles().front().spot;
     StartAs(Robber, plan::Spot{kerb.Offset(3, plan::kerbHeight, 0)});

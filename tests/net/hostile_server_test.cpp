@@ -98,7 +98,8 @@ TEST_F(HostileServer, CannotBreakTheGameWhileItLoadsInTheLobbyOrInTheCity) {
     HaveAccount("Ann");
     EnterLobby();
     RunFor(5);
-    // It would keep killing him before he gets control.
+    // Among the nonsense is the order that takes the ground away for 20 s, and with no ground under him the spawn
+    // would wait for it.
     talking = false;
     SpawnAs(Robber, street);
     talking = true;

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <ranges>
 
 #include "online/social/multiplayer_ui.h"
 #include "platform/base/text.h"
+#include "platform/scene/time.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/widget.h"
 #include "support/play_online.h"
 
 namespace corvadine {
@@ -135,6 +139,24 @@ TEST_F(Chat, TheKillFeedKeepsTheLastFiveForTwelveSeconds) {
     EXPECT_NEAR(Feed().back()->Alpha(), 0.5f, 0.05f);
     RunFor(1.1f);
     EXPECT_TRUE(Feed().empty());
+}
+
+TEST_F(Chat, ANewcomersHintPointsAtTheMinimapAndLeavesTheChatButtonsInSight) {
+    showHints = true;
+    JoinAs("Ann", Robber, Street());
+    const auto onScreen = [](std::string_view what) {
+        const UiFrame frame = FindWidget(what)->rect().Frame();
+        const Vec2 a = frame.ToScreen(frame.min), b = frame.ToScreen(frame.max);
+        return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    };
+    ASSERT_TRUE(FindWidget("MiniMapHint/Finger"));
+    // The finger bounces to and fro.
+    for (const float end = Time::Now() + 2; Time::Now() < end;) {
+        RunFrames();
+        const Rect finger = onScreen("MiniMapHint/Finger");
+        EXPECT_TRUE(finger.Overlaps(onScreen("MiniMap")));
+        for (const char* button : {"Chat", "TeamChat"}) ASSERT_FALSE(finger.Overlaps(onScreen(button))) << button;
+    }
 }
 
 }  // namespace

@@ -23,10 +23,11 @@ Object& BuildTutorial() {
     Canvas& canvas = AddCanvas(nullptr, "Tutorial", hudOrder::tutorial);
     Tutorial& tutorial = canvas.object().Add<Tutorial>();
 
-    UiRect& besideMiniMap = Inactive(AddZoom(canvas, Align::TopLeft, {32, 15}, 1.4f));
-    besideMiniMap.object().SetName("MiniMapHint");
-    tutorial.minimapTouchTutorial = besideMiniMap;
-    tutorial.minimapTouchIcon = AddFinger(besideMiniMap, 30);
+    // The finger rests on the minimap's right edge, where it hides none of the buttons beside the minimap.
+    UiRect& onMiniMap = Inactive(AddZoom(canvas, Align::TopLeft, {-20, 15}, 1.4f));
+    onMiniMap.object().SetName("MiniMapHint");
+    tutorial.minimapTouchTutorial = onMiniMap;
+    tutorial.minimapTouchIcon = AddFinger(onMiniMap, 30);
     tutorial.minimapTouchIcon->SetRotation(90);
 
     AddPointingHint(canvas, "JobHint", tutorial.bigMapTouchTutorial, tutorial.bigMapTouchIcon);

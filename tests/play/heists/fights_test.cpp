@@ -1,0 +1,182 @@
+#include "platform/base/lists.h"
+#include "play/heists/fair_fight.h"
+#include "player/weapons/player_weapons.h"
+
+/// How the robberies go for a fair player who is not kept alive: won or lost, in how long, with how much health left,
+/// and what hurt him. These measure balance and are not run with the other tests, since an outcome turns on every
+/// detail of the city and of what ran before it in the same process. Run them by hand, one process each:
+///
+///     play_heists --gtest_also_run_disabled_tests --gtest_filter='*Fights.Casino/0'
+///
+/// Each prints a line that starts with "FIGHT". One fails only when he could not play the robbery to its end.
+
+namespace corvadine {
+
+namespace {
+
+using Way = std::initializer_list<std::pair<Vec3, bool>>;
+
+class Fights : public FairFight {
+protected:
+    /// From the doorstep to the hall.
+    void GoIn() {
+        Go(At(0, -1.1f), 0.3f);
+        OpenDoor();
+        if (plan::SiteOf(site).hasInterior) ForgetTheWayBack();
+        Go(plan::SiteOf(site).Hall().position);
+    }
+
+    /// From inside the street door to the doorstep, where he holds out for a while against those waiting outside.
+    /// Shaking the police off is played by the other heist tests.
+    void GoOut() {
+        constexpr float holdOutSeconds = 10;
+        Go(At(0, 1.1f), 0.3f);
+        OpenDoor();
+        if (!plan::SiteOf(site).hasInterior) Go(OutsideOf(site).position);
+        Stay(holdOutSeconds);
+    }
+
+    /// Once nobody is in sight, for a press is no use while his view swings round to a gunman.
+    void Press(const plan::ShowCase& showCase, std::string_view button) {
+        while (!CalmlyTap([&] { Face(showCase.PiecePosition(0)); }, button)) Stay(0.5f);
+    }
+
+    void DeathWish(int enough);
+
+    void StealFromCases() {
+        const auto& cases = plan::SiteOf(site).cases;
+        for (int index = 0; index < Count(cases); ++index) {
+            const plan::ShowCase& showCase = cases[index];
+            // Between cases he is put a few steps short, where a walk in a straight line would meet the counters.
+            StayUntil("a quiet moment", [this] { return !Engaged(); }, 60);
+            WalkToCase(site, index);
+            Press(showCase, "BREAK GLASS");
+            for (std::size_t piece = 0; piece < showCase.values.size(); ++piece) Press(showCase, "STEAL");
+        }
+    }
+};
+
+TEST_P(Fights, Casino) {
+    Begin(SiteId::Casino, late);
+    GiveItem(SpecialItem::C4, 2);
+    const Vec3 vault = plan::SiteOf(site).FirstOpening(plan::OpeningKind::Vault).spot.position;
+    Playthrough([&] {
+        GoIn();
+        GoThroughDoors({{At(0, 9), false},
+                        {At(-10, 9), false},
+                        {At(-10, 28.8f), true},
+                        {At(-10, 33), false},
+                        {At(-10, 40.8f), false},
+                        {At(-9.2f, 41), true},
+                        {At(-6, 41), false},
+                        {At(0, 45.7f), false}});
+        StayUntil("the C4", [] { return Shows("Bomb Planted!"); }, 60);
+        const auto beforeTheBlast = [this] { return Job().jobStep < 4; };
+        for (const Vec3 away : {At(-6, 41), At(-10, 40.8f), At(-10, 33)}) Dash(away, beforeTheBlast);
+        StayUntil("the blast", [this] { return Job().jobStep >= 4; }, 30);
+        GoThroughDoors({{At(-10, 40.8f), false}, {At(-6, 41), false}, {vault - Vec3{0, 0, 1.5f}, false}});
+        Go(vault + Vec3{0, 0, 2});
+        StayUntil("the cash", [this] { return Job().jobStep >= 6; }, 200);
+        GoThroughDoors({{vault - Vec3{0, 0, 1.5f}, false},
+                        {At(-6, 41), false},
+                        {At(-10, 40.8f), false},
+                        {At(-10, 33), false},
+                        {At(-10, 28.8f), false},
+                        {At(-10, 9), false},
+                        {At(0, 9), false}});
+        GoOut();
+    });
+}
+
+TEST_P(Fights, JewelryStore) {
+    Begin(SiteId::JewelryStore, middle);
+    GiveItem(SpecialItem::Drill, 1);
+    const Way toSafe{{At(0, 8), false},       {At(-0.5f, 10.8f), true}, {At(-0.5f, 13.6f), false},
+                     {At(0.9f, 14.6f), true}, {At(4, 14.6f), false},    {At(6.8f, 15.9f), false}};
+    Playthrough([&] {
+        GoIn();
+        GoThroughDoors(toSafe);
+        StayUntil("the drill", [] { return Shows("Drill Mounted!"); }, 30);
+        GoThroughDoors({{At(4, 14.6f), false},
+                        {At(0.9f, 14.6f), false},
+                        {At(-0.5f, 13.6f), false},
+                        {At(-0.5f, 10.8f), false},
+                        {At(0, 8), false}});
+        StealFromCases();
+        StayUntil("the safe", [this] { return Job().jobStep >= 4; }, 60);
+        Go(plan::SiteOf(site).Hall().position);
+        GoThroughDoors(toSafe);
+        StayUntil("the money", [this] { return Job().jobStep >= 6; }, 60);
+        GoThroughDoors({{At(4, 14.6f), false},
+                        {At(0.9f, 14.6f), false},
+                        {At(-0.5f, 13.6f), false},
+                        {At(-0.5f, 10.8f), false},
+                        {At(0, 8), false}});
+        GoOut();
+    });
+}
+
+TEST_P(Fights, WatchShop) {
+    Begin(SiteId::WatchShop, middle);
+    Playthrough([&] {
+        GoIn();
+        StealFromCases();
+        Go(plan::SiteOf(site).Hall().position);
+        GoOut();
+    });
+}
+
+TEST_P(Fights, BlueCorp) {
+    Begin(SiteId::BlueCorp, late);
+    const Way way{{At(0, 10.8f), true}, {At(0, 38), false}, {At(9, 38), false},
+                  {At(9, 38.8f), true}, {At(9, 42), false}, {At(9, 50.3f), false}};
+    Playthrough([&] {
+        GoIn();
+        GoThroughDoors(way);
+        Face(At(9, 51.5f) + Vec3{0, 1.3f, 0});
+        StayUntil("the copying", [this] { return Job().jobStep >= 5; }, 200);
+        GoThroughDoors(
+            {{At(9, 42), false}, {At(9, 38.8f), false}, {At(9, 38), false}, {At(0, 38), false}, {At(0, 10.8f), false}});
+        GoOut();
+    });
+}
+
+TEST_P(Fights, DeathWish) {
+    DeathWish(50000);
+}
+
+TEST_P(Fights, DeathWishForTwoStars) {
+    DeathWish(25000);
+}
+
+void Fights::DeathWish(int enough) {
+    Begin(SiteId::PoliceStation1, late);
+    Playthrough([&] {
+        GoIn();
+        GoThroughDoors({{At(0, 6.8f), true},
+                        {At(0, 18.8f), true},
+                        {At(0, 22.2f), false},
+                        {At(-20, 22.2f), false},
+                        {At(-20, 22.8f), true},
+                        {At(-20, 34.8f), true},
+                        {At(-20, 38), false},
+                        {At(8.8f, 38), true},
+                        {At(14.5f, 38), false}});
+        StayUntil("the evidence", [&] { return Loot() >= enough; }, 200);
+        GoThroughDoors({{At(8.8f, 38), false},
+                        {At(-20, 38), false},
+                        {At(-20, 34.8f), false},
+                        {At(-20, 22.8f), false},
+                        {At(-20, 22.2f), false},
+                        {At(0, 22.2f), false},
+                        {At(0, 18.8f), false},
+                        {At(0, 6.8f), false}});
+        GoOut();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_Seeds, Fights, ::testing::Values(1, 2, 3, 4, 5));
+
+}  // namespace
+
+}  // namespace corvadine

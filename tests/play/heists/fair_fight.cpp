@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "core/layers.h"
 #include "platform/input/input.h"
 #include "platform/physics/casts.h"
@@ -171,6 +173,10 @@ void FairFight::GoThroughDoors(std::initializer_list<std::pair<Vec3, bool>> way)
         Go(point, 0.3f);
         if (atDoor) OpenDoor();
     }
+}
+
+void FairFight::Retrace(std::initializer_list<std::pair<Vec3, bool>> way) {
+    for (auto step = std::next(std::rbegin(way)); step < std::rend(way); ++step) Go(step->first, 0.3f);
 }
 
 void FairFight::OpenDoor() {

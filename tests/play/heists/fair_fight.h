@@ -46,6 +46,8 @@ protected:
     void Dash(Vec3 point, const std::function<bool()>& hurry = [] { return true; });
     /// Along a site's way in, opening its doors as he comes to them.
     void GoThroughDoors(std::initializer_list<std::pair<Vec3, bool>> way);
+    /// Back from the end of `way` to its start, through the doors that he opened on the way in.
+    void Retrace(std::initializer_list<std::pair<Vec3, bool>> way);
     /// Past a teleport door, what he passed is out of reach.
     void ForgetTheWayBack() { passed = {Here()}; }
     /// Opens the site's door nearest to him, fighting meanwhile.

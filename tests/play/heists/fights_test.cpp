@@ -97,21 +97,13 @@ TEST_P(Fights, JewelryStore) {
         GoIn();
         GoThroughDoors(toSafe);
         StayUntil("the drill", [] { return Shows("Drill Mounted!"); }, 30);
-        GoThroughDoors({{At(4, 14.6f), false},
-                        {At(0.9f, 14.6f), false},
-                        {At(-0.5f, 13.6f), false},
-                        {At(-0.5f, 10.8f), false},
-                        {At(0, 8), false}});
+        Retrace(toSafe);
         StealFromCases();
         StayUntil("the safe", [this] { return Job().jobStep >= 4; }, 60);
         Go(plan::SiteOf(site).Hall().position);
         GoThroughDoors(toSafe);
         StayUntil("the money", [this] { return Job().jobStep >= 6; }, 60);
-        GoThroughDoors({{At(4, 14.6f), false},
-                        {At(0.9f, 14.6f), false},
-                        {At(-0.5f, 13.6f), false},
-                        {At(-0.5f, 10.8f), false},
-                        {At(0, 8), false}});
+        Retrace(toSafe);
         GoOut();
     });
 }
@@ -135,8 +127,7 @@ TEST_P(Fights, BlueCorp) {
         GoThroughDoors(way);
         Face(At(9, 51.5f) + Vec3{0, 1.3f, 0});
         StayUntil("the copying", [this] { return Job().jobStep >= 5; }, 200);
-        GoThroughDoors(
-            {{At(9, 42), false}, {At(9, 38.8f), false}, {At(9, 38), false}, {At(0, 38), false}, {At(0, 10.8f), false}});
+        Retrace(way);
         GoOut();
     });
 }
@@ -151,26 +142,14 @@ TEST_P(Fights, DeathWishForTwoStars) {
 
 void Fights::DeathWish(int enough) {
     Begin(SiteId::PoliceStation1, late);
+    const Way evidenceRoom{{At(0, 6.8f), true},     {At(0, 18.8f), true},   {At(0, 22.2f), false},
+                           {At(-20, 22.2f), false}, {At(-20, 22.8f), true}, {At(-20, 34.8f), true},
+                           {At(-20, 38), false},    {At(8.8f, 38), true},   {At(14.5f, 38), false}};
     Playthrough([&] {
         GoIn();
-        GoThroughDoors({{At(0, 6.8f), true},
-                        {At(0, 18.8f), true},
-                        {At(0, 22.2f), false},
-                        {At(-20, 22.2f), false},
-                        {At(-20, 22.8f), true},
-                        {At(-20, 34.8f), true},
-                        {At(-20, 38), false},
-                        {At(8.8f, 38), true},
-                        {At(14.5f, 38), false}});
+        GoThroughDoors(evidenceRoom);
         StayUntil("the evidence", [&] { return Loot() >= enough; }, 200);
-        GoThroughDoors({{At(8.8f, 38), false},
-                        {At(-20, 38), false},
-                        {At(-20, 34.8f), false},
-                        {At(-20, 22.8f), false},
-                        {At(-20, 22.2f), false},
-                        {At(0, 22.2f), false},
-                        {At(0, 18.8f), false},
-                        {At(0, 6.8f), false}});
+        Retrace(evidenceRoom);
         GoOut();
     });
 }

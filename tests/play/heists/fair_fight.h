@@ -25,6 +25,9 @@ protected:
         int armours = 0;
         int medkits = 0;
     };
+    /// What a newcomer starts with: the machine pistol and the pistol, and no items.
+    static constexpr Loadout first{
+        .weapon = 4, .rounds = 990, .spare = 2, .spareRounds = 990, .armours = 0, .medkits = 0};
     /// What a player at the stage of the two-star jobs can buy: the free machine pistol and one of each item.
     static constexpr Loadout middle{
         .weapon = 4, .rounds = 300, .spare = 2, .spareRounds = 60, .armours = 1, .medkits = 1};

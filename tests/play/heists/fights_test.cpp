@@ -1,3 +1,4 @@
+#include "jobs/robber/robber_gas_store.h"
 #include "platform/base/lists.h"
 #include "play/heists/fair_fight.h"
 #include "player/weapons/player_weapons.h"
@@ -6,7 +7,7 @@
 /// and what hurt him. These measure balance and are not run with the other tests, since an outcome turns on every
 /// detail of the city and of what ran before it in the same process. Run them by hand, one process each:
 ///
-///     play_heists --gtest_also_run_disabled_tests --gtest_filter='*Fights.Casino/0'
+///     play_heists --gtest_also_run_disabled_tests --gtest_filter='*Fights.GasStation/0'
 ///
 /// Each prints a line that starts with "FIGHT". One fails only when he could not play the robbery to its end.
 
@@ -55,6 +56,23 @@ protected:
         }
     }
 };
+
+TEST_P(Fights, GasStation) {
+    Begin(SiteId::GasStation1, first);
+    // Through the counter's door, then along the tills.
+    const Way toTills{{At(2, 5.8f), false}, {At(5.5f, 6.3f), true}, {At(5.4f, 8.7f), false}};
+    Playthrough([&] {
+        GoIn();
+        GoThroughDoors(toTills);
+        Go(At(2.2f, 8.6f), 0.3f);
+        StayUntil("the first register", [this] { return Job().jobStep >= RobberGasStore::SecondRegister; }, 60);
+        Go(At(-2.2f, 8.6f), 0.3f);
+        StayUntil("the second register", [this] { return Job().jobStep >= RobberGasStore::Escaping; }, 60);
+        Go(At(2.2f, 8.6f), 0.3f);
+        Retrace(toTills);
+        GoOut();
+    });
+}
 
 TEST_P(Fights, Casino) {
     Begin(SiteId::Casino, late);

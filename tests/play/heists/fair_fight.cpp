@@ -48,6 +48,11 @@ constexpr float fallBackHealth = 35;
 constexpr float recoveredHealth = 80;
 constexpr float medkitHealth = 50;
 constexpr float armourWorn = 30;
+/// A hunter who first turns up this near has come where he could not be seen coming.
+constexpr float pointBlankMetres = 8;
+/// What may come from attackers out of his sight, in health and armour: he looks at their middles and they at his head,
+/// so round the edge of a counter or a door either may see the other first.
+constexpr float mostUnseenHarm = 15;
 
 Vec3 MiddleOf(const CharacterInfo& character) {
     return character.charCollider->WorldBounds().Center();
@@ -144,6 +149,8 @@ void FairFight::Playthrough(const std::function<void()>& scenario) {
         plan::SiteOf(site).name, GetParam(), tally.outcome, tally.seconds, tally.health, tally.armour, tally.kills,
         tally.fallBacks, tally.itemsUsed, tally.roundsLeft, tally.appearedNear, tally.appearedInSight, tally.lastHurtBy,
         harm, tally.unseenHarm, tally.note);
+    EXPECT_EQ(tally.appearedNear, 0) << "hunters first turned up within " << pointBlankMetres << " m of him";
+    EXPECT_LE(tally.unseenHarm, mostUnseenHarm) << "of his harm came from attackers out of his sight";
 }
 
 void FairFight::Go(Vec3 point, float metres) {
@@ -325,11 +332,10 @@ void FairFight::Reflex() {
 
     const Vec3 eye = Eye();
     const std::vector<const AICharacterController*> hunters = Hunters();
-    constexpr float pointBlank = 8;
     for (const AICharacterController* one : hunters) {
         if (std::ranges::find(seenAlive, Ref<CharacterInfo>(one->characterInfo)) != seenAlive.end()) continue;
         seenAlive.push_back(one->characterInfo);
-        if (Distance(one->position(), Here()) < pointBlank) {
+        if (Distance(one->position(), Here()) < pointBlankMetres) {
             ++tally.appearedNear;
             if (CanSee(eye, *one->characterInfo)) {
                 ++tally.appearedInSight;

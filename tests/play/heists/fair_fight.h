@@ -13,7 +13,8 @@ namespace corvadine {
 /// reloads when nobody is in sight, falls back through the way he came when he is badly hurt, and heals there.
 ///
 /// The scenario is written with `Go`, `Stay` and `StayUntil`; each of them fights whoever shows up. When he dies they
-/// throw, and the scenario ends with its tally.
+/// throw, and the scenario ends with its tally. A fight fails when it was not fair to him: a hunter who turns up at
+/// his elbow, or more than a little harm from those out of his sight.
 class FairFight : public Heist, public ::testing::WithParamInterface<int> {
 protected:
     struct Loadout {
@@ -40,7 +41,7 @@ protected:
 
     /// Outside the site, with the city as a player finds it.
     void Begin(SiteId id, Loadout loadout);
-    /// Runs the scenario and prints its tally.
+    /// Runs the scenario, prints its tally, and checks that the fight was fair.
     void Playthrough(const std::function<void()>& scenario);
 
     /// Walks there, stopping whenever he has someone to fight. What he passes is where he falls back to.

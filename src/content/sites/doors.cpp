@@ -25,6 +25,8 @@ using plan::OpeningKind;
 constexpr float handleReach = 1.3f, linkReach = 0.9f;
 /// The handle is also offered to someone who stands before the frame.
 constexpr float handleSideReach = 0.35f;
+/// The height of the frosted band across a glass leaf.
+constexpr float eyeBand = 1.55f;
 constexpr float swingDegrees = 100;
 constexpr float leafThickness = 0.06f;
 
@@ -57,6 +59,9 @@ MeshPtr GlazedLeafFrame(Vec2 size) {
     for (const float x : {0.03f, size.x - 0.03f}) mesh.Block({x, 0, 0}, {0.06f, size.y, leafThickness}, steel);
     for (const float y : {0.1f, size.y - 0.06f}) mesh.Box({size.x / 2, y, 0}, {size.x - 0.1f, 0.16f, 0.05f}, steel);
     mesh.Box({size.x / 2, 1.15f, 0}, {size.x - 0.1f, 0.1f, 0.02f}, white);
+    // Clear glass is all but invisible from a step away, so a closed door would pass for an open one: a frosted band
+    // at eye height shows that it is there.
+    mesh.Box({size.x / 2, eyeBand, 0}, {size.x - 0.1f, 0.08f, 0.012f}, white.Shaded(0.95f));
     return mesh.Build();
 }
 

@@ -56,6 +56,8 @@ float Opening::TopHeight() const {
     case OpeningKind::SwingDoor:
     case OpeningKind::BarredDoor: return 2.3f;
     case OpeningKind::Vault: return width;
+    // High enough for someone who climbs onto the counter beneath it to stand up there.
+    case OpeningKind::Hatch: return 3.1f;
     default: return 2.7f;
     }
 }

@@ -90,6 +90,21 @@ TEST_F(Heist, TheGasStationPaysForBothRegistersAfterTheEscape) {
     EscapeAndExpect(1, 1);
 }
 
+TEST_F(Heist, ARobberWhoJumpsOntoTheCounterComesDownBehindIt) {
+    StartAt(SiteId::GasStation1);
+    EnterSite(site);
+    WalkTo(At(1, 6.2f), 0.2f);
+    Face(At(1, 12) + Vec3{0, 1.5f, 0});
+    PressKey(Key::W);
+    RunFor(0.2f);
+    TapKey(Key::Space);
+    RunFor(3);
+    ReleaseKey(Key::W);
+    // Not wedged on the counter under the hatch's lintel, but down among the registers.
+    EXPECT_GT(Here().z, At(0, 8.2f).z);
+    EXPECT_LT(Here().y, At(0, 0).y + 1.2f);
+}
+
 TEST_F(Heist, LeavingWithLootLocksEverySiteAndDyingLosesIt) {
     StartAt(SiteId::GasStation2);
     const int before = StoredMoney();

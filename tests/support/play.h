@@ -79,6 +79,9 @@ protected:
     void DrawWeapon(int index);
     /// At the middle of the body.
     void AimAt(const CharacterInfo& target);
+    static Vec3 MiddleOf(const CharacterInfo& character);
+    /// Nothing stands between the eye and the middle of his body.
+    static bool CanSee(Vec3 eye, const CharacterInfo& target);
     /// Holds the trigger until so many rounds are spent.
     void Fire(int rounds = 1);
     /// Shoots him with the weapon in hand until he is dead. The player is put beside him if he is out of sight.
@@ -133,6 +136,9 @@ protected:
     bool showHints = false;
 
 private:
+    /// Where the player's body would have room and a clear shot.
+    static std::optional<Vec3> FiringPositionFor(const CharacterInfo& target);
+
     bool keptAlive = false;
 };
 

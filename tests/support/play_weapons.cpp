@@ -9,19 +9,8 @@
 #include "support/play.h"
 
 namespace corvadine {
-namespace {
 
-Vec3 MiddleOf(const CharacterInfo& character) {
-    return character.charCollider->WorldBounds().Center();
-}
-
-bool CanSee(Vec3 eye, const CharacterInfo& target) {
-    const auto hit = CastLine(eye, MiddleOf(target), ~MaskOf(Layer::VehicleColliderFC), Triggers::Ignore);
-    return hit && &hit->object() == &target.object();
-}
-
-/// Where the player's body would have room and a clear shot.
-std::optional<Vec3> FiringPositionFor(const CharacterInfo& target) {
+std::optional<Vec3> Play::FiringPositionFor(const CharacterInfo& target) {
     for (float metres : {3.f, 1.2f}) {
         for (float yaw = 0; yaw < 360; yaw += 30) {
             const Vec3 centre =
@@ -34,7 +23,14 @@ std::optional<Vec3> FiringPositionFor(const CharacterInfo& target) {
     return std::nullopt;
 }
 
-}  // namespace
+Vec3 Play::MiddleOf(const CharacterInfo& character) {
+    return character.charCollider->WorldBounds().Center();
+}
+
+bool Play::CanSee(Vec3 eye, const CharacterInfo& target) {
+    const auto hit = CastLine(eye, MiddleOf(target), ~MaskOf(Layer::VehicleColliderFC), Triggers::Ignore);
+    return hit && &hit->object() == &target.object();
+}
 
 WeaponInfo& Play::Weapon(int index) {
     return *Weapons().playerWeapons->GetWeapon(index);

@@ -54,15 +54,6 @@ constexpr float pointBlankMetres = 8;
 /// so round the edge of a counter or a door either may see the other first.
 constexpr float mostUnseenHarm = 15;
 
-Vec3 MiddleOf(const CharacterInfo& character) {
-    return character.charCollider->WorldBounds().Center();
-}
-
-bool CanSee(Vec3 eye, const CharacterInfo& target) {
-    const auto hit = CastLine(eye, MiddleOf(target), ~MaskOf(Layer::VehicleColliderFC), Triggers::Ignore);
-    return hit && &hit->object() == &target.object();
-}
-
 std::string KindOf(const CharacterInfo& character) {
     switch (character.characterType) {
     case CharacterInfo::CharacterType::StreetCop: return "street cop";

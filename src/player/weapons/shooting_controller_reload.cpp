@@ -68,6 +68,8 @@ Routine ShootingController::ReloadWeapon(WeaponInfo* weapon) {
     SaveRounds();
     weapsAnimations->FinishReloading();
     reloading = false;
+    // Stores again once the first shots after the reload have gone.
+    Run(HideMagBullets(weapon->magBullets, looseRoundsLinger));
     weapsManager->HoldWeapon(holdAfterReload);
 }
 

@@ -44,6 +44,21 @@ TEST_F(Combat, AFreshRobberEmptiesHisGunWhichReloadsByItself) {
     EXPECT_EQ(Stored("r_weapon3"), 960);
 }
 
+TEST_F(Combat, RoundsFiredJustAfterAReloadAreStoredTwoSecondsLater) {
+    StartInTheStreet(Robber);
+    DrawWeapon(4);
+    Fire(5);
+    RunFor(1.1f);
+    Tap("Reload");
+    WaitForText("30 / 955");
+    EXPECT_EQ(Stored("r_weapon3"), 985);
+
+    // A game killed now must not give these back.
+    Fire(3);
+    RunFor(2);
+    EXPECT_EQ(Stored("r_weapon3"), 982);
+}
+
 TEST_F(Combat, AShotgunIsLoadedShellByShell) {
     StartInTheStreet(Cop);
     DrawWeapon(9);

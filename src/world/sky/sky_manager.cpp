@@ -168,9 +168,10 @@ void SkyManager::SkyboxAdjustments() {
     const float brightness = Brightness();
     const bool evening = CurrentPhase() == Phase::Evening;
     if (HighGraphics()) {
-        // The evening sky holds its colour for the first half hour.
-        proSkyboxMat->SetFloat("_AtmosphereThickness",
-                               Lerp(nightThick, dayThick, evening ? 2 * brightness : brightness));
+        // The evening's atmosphere is left alone for its first half hour.
+        if (!evening || currentTime > midEvening)
+            proSkyboxMat->SetFloat("_AtmosphereThickness",
+                                   Lerp(nightThick, dayThick, evening ? 2 * brightness : brightness));
         proSkyboxMat->SetFloat("_Exposure", Lerp(nightExpo, dayExpo, brightness));
     } else if (!evening) {
         lowSkyboxMat->SetColor("_Color", Lerp(lowNightColor, lowDayColor, brightness));

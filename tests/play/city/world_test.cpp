@@ -160,6 +160,8 @@ TEST_F(City, TheSkyBlendsThroughDuskAndAnInteriorStaysBright) {
         {18.25f, 0.9f, 0.7f, 0.85f, 0.8f, 2.375f, 0.75f, false},
         {18.75f, 0.7f, 0.6f, 0.55f, 0.475f, 4.125f, 0.25f, true},
         {19, 0.6f, 0.55f, 0.4f, 0.15f, 5, 0.2f, true},
+        // Early dusk leaves the atmosphere as it was: after a jump back from the night, the night's.
+        {18.25f, 0.9f, 0.7f, 0.85f, 0.15f, 2.375f, 0.75f, true},
         {5.25f, 0.7f, 0.6f, 0.55f, 0.3125f, 4.125f, 0.25f, true},
         {6, 1, 0.75f, 1, 0.8f, 1.5f, 1, false},
     };

@@ -1,6 +1,7 @@
 #include "jobs/cop/job_begin_scene.h"
 
 #include "core/messages.h"
+#include "platform/scene/time.h"
 
 namespace corvadine {
 namespace {
@@ -27,7 +28,13 @@ void JobBeginScene::BeginScene(Object& waiter) {
 
 Routine JobBeginScene::AnimateScene(Ref<Object> whoIsWaiting) {
     CutTo(firstView);
-    co_await Seconds(firstViewSeconds);
+    float shown = 0;
+    do {
+        shown += Time::Delta();
+        co_await NextFrame();
+    } while (shown <= firstViewSeconds);
+    // The frame that finds the time up only marks the cut; the next one makes it.
+    co_await NextFrame();
     CutTo(cameraPos2->transform().WorldPose());
     whoIsWaiting->Send(Msg::StartJob);
 }

@@ -113,14 +113,16 @@ void CopJob::MakeJobUnavailable() {
 
 void CopJob::HandBackVehicles() {
     VehicleStreamer& streamer = *VehicleStreamer::Instance();
-    if (robberCar) streamer.CacheVehicle(std::exchange(robberCar, nullptr));
+    // The clean-up after a failure still needs to know which cars were the job's.
+    const bool keepTrack = static_cast<bool>(clearActors);
+    if (robberCar) streamer.CacheVehicle(keepTrack ? robberCar : std::exchange(robberCar, nullptr));
     if (!policeCar) return;
 
     CarAIPoliceChase& chase = *policeCar->carAI->aiPoliceChase;
     chase.ClearCops();
     chase.waitToSpawnCops = nullptr;
     if (policeCar->carAI->CopOnDuty()) chase.SetTarget(policeCarReturnCheckpoint);
-    streamer.CacheVehicle(std::exchange(policeCar, nullptr));
+    streamer.CacheVehicle(keepTrack ? policeCar : std::exchange(policeCar, nullptr));
 }
 
 void CopJob::SendBystandersAway() {

@@ -8,11 +8,13 @@
 #include "jobs/cop/job_begin_scene.h"
 #include "jobs/framework/jobs_manager.h"
 #include "platform/base/lists.h"
+#include "player/character/character_info.h"
 #include "player/player_position.h"
 #include "world/ai/actors_manager.h"
 #include "world/ai/ai_aggressive.h"
 #include "world/ai/ai_character_controller.h"
 #include "world/traffic/car_ai_police_chase.h"
+#include "world/vehicles/vehicle_info.h"
 
 namespace corvadine {
 namespace {
@@ -21,6 +23,8 @@ constexpr float postRadius = 3;
 /// Further than this from the site, the player has left the fight.
 constexpr float leash = 150;
 constexpr int clearingFrames = 60;
+/// Beyond every streaming distance and far from the map.
+constexpr Vec3 farFromTheCity{1555, 1555, 1555};
 
 constexpr const char* missionFailed = "<color=red>Mission Failed!</color>";
 constexpr float noticeSeconds = 7;
@@ -129,13 +133,19 @@ Routine CopJob::ClearActors() {
     usualStreamDistance =
         std::exchange(ActorsManager::Instance()->actorsStreamDistance, ActorsManager::sweepingStreamDistance);
     for (int frame = 0; frame < clearingFrames; ++frame) co_await NextFrame();
+    // The escaped robbers, and officers still on the chase, drive out of the player's world.
+    for (const VehicleInfo* car : {robberCar.get(), policeCar.get()}) {
+        const CharacterInfo* driver = car ? car->GetDriver() : nullptr;
+        if (driver && !driver->isPlayer) car->transform().SetPosition(farFromTheCity);
+    }
     FinishClearingActors();
 }
 
 void CopJob::FinishClearingActors() {
+    if (!clearActors) return;
     clearActors.Stop();
-    if (!usualStreamDistance) return;
     ActorsManager::Instance()->actorsStreamDistance = *std::exchange(usualStreamDistance, std::nullopt);
+    robberCar = policeCar = nullptr;
 }
 
 void CopJob::EndJob() {

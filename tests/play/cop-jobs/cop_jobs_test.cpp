@@ -296,11 +296,20 @@ TEST_F(CopJobs, TheWatchShopsRobbersEscapeWhenTimeRunsOut) {
     Accept(SiteId::WatchShop);
     const Vec3 opening = firstView;
     const float briefed = Time::Now();
+    WaitUntil("the robbers", [] { return !Robbers().empty(); }, 40);
+    // As if one of them had taken the wheel of the getaway car.
+    VehicleInfo& getaway = const_cast<VehicleInfo&>(GetawayCar());
+    const Vec3 parked = getaway.position();
+    getaway.PrepareForSingleplayerDrive(Robbers().front()->characterInfo);
     WaitForText("Mission Failed!", 80);
     EXPECT_NEAR(Time::Now() - briefed, 75, 1.5f);
     EXPECT_TRUE(Shows("The robbers have escaped!"));
     EXPECT_FALSE(Shows("00 : ") || FindWidget("ObjectiveMark"));
     EXPECT_EQ(StoredMoney(), money);
+    EXPECT_EQ(getaway.position(), parked);
+    RunFrames(61);
+    EXPECT_GT(Distance(getaway.position(), parked), 1000) << "the driven getaway car leaves the player's world";
+    getaway.ClearAfterSingleplayerDrive();
 
     Accept(SiteId::WatchShop);
     EXPECT_EQ(firstView, opening);

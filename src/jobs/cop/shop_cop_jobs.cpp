@@ -37,7 +37,8 @@ std::optional<CopJob::RobberOrders> CopBetCenter::OrdersAt(int) const {
 }
 
 void CopBetCenter::OnPropLoaded(int elementId, Object& prop) {
-    if (elementId == BetCenterElement::SafeDoor) ShutSafeDoor(*prop.Get<RigidBody>(), betCenterSwing);
+    RigidBody* safeDoor = prop.Get<RigidBody>();
+    if (elementId == BetCenterElement::SafeDoor && safeDoor) ShutSafeDoor(*safeDoor, betCenterSwing);
     HideIfAmong(elementId, prop, BetCenterElement::Drill, BetCenterElement::CashChange);
 }
 

@@ -38,7 +38,9 @@ void VaultCopJob::OnPropLoaded(int elementId, Object& prop) {
     case VaultElement::Explosion: theExplosion = prop.Get<TheExplosion>(); break;
     case VaultElement::Cash: theCash = prop; break;
     case VaultElement::CashChange: ShowProp(theCashChange = prop, false); break;
-    case VaultElement::DoorPieces: (vaultDoorPieces = prop.Get<VaultDoorPieces>())->Hide(); break;
+    case VaultElement::DoorPieces:
+        if ((vaultDoorPieces = prop.Get<VaultDoorPieces>())) vaultDoorPieces->Hide();
+        break;
     }
 }
 

@@ -242,6 +242,22 @@ TEST_F(CopJobs, TwoAgentsComeToBlueCorpAndLeadTheWayThroughItsDoors) {
     ExpectWin("You cleared the Blue Corporation of all the robbers!", 10000, 3);
 }
 
+TEST_F(CopJobs, APropThatLacksWhatItsJobLooksForIsPassedOver) {
+    ReportForDuty();
+    const struct {
+        SiteId site;
+        int element;
+    } props[] = {{SiteId::CentralBank, VaultElement::DoorPieces}, {SiteId::BetCenter, BetCenterElement::SafeDoor}};
+    for (const auto [id, element] : props) {
+        site = &plan::SiteOf(id);
+        JobElement& bare = NewObject("Bare prop").Add<JobElement>();
+        bare.jobId = JobId();
+        bare.elementId = element;
+        Job().object().Send(Msg::OnElementCreated, &bare);
+    }
+    Accept(SiteId::CentralBank);
+}
+
 TEST_F(CopJobs, TheBetCenterPaysEveryTime) {
     ReportForDuty();
     const int money = StoredMoney();

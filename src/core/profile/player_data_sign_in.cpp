@@ -32,7 +32,9 @@ std::optional<SignInReply> ReadSignInReply(const WebRequest& request) {
     const std::optional<int> status = ParseInt(fields[0]), id = ParseInt(fields[1]);
     if (!id) return {};
     if (status == webNewlyLinked && *id > 0) return SignInReply{true, *id};
-    if (status == webSuccess && fields.size() > 2) return SignInReply{false, *id, fields[2]};
+    // The nickname matters only when the account changes hands.
+    if (status == webSuccess && (fields.size() > 2 || *id <= 0))
+        return SignInReply{false, *id, fields.size() > 2 ? fields[2] : ""};
     return {};
 }
 

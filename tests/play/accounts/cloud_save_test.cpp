@@ -154,6 +154,14 @@ TEST_F(CloudSave, SigningOutUploadsWhatIsPendingAndThenNothingMore) {
     EXPECT_EQ(Stored("sgProgressChanges"), 25);
 }
 
+TEST_F(CloudSave, AKnownUserWithNothingToMoveIsSignedInWithoutANickname) {
+    OpenAccountSettings();
+    server.OverrideReply("gslogin.php", {"1337,0"});
+    Tap("Sign In");
+    WaitUntil("the sign-in", [] { return CanTap("Sign Out"); });
+    EXPECT_FALSE(Shows("Failed to sign in!"));
+}
+
 TEST_F(CloudSave, TheSixthSignInIsRefusedForHalfAMinute) {
     OpenAccountSettings();
     server.OverrideReply("gslogin.php", {"420,0"});

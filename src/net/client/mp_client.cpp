@@ -109,7 +109,7 @@ void MPClient::DisconnectFromServer(int reason) {
 
 void MPClient::SendToServer(ByteView msg, int channel) {
     if (!isConnected) return;
-    if (!transport->Send(myConnectionId, channel, msg)) sendFailed = true;
+    if (const Transport::SendResult sent = transport->Send(myConnectionId, channel, msg); !sent) error = sent.code;
     transport->Flush();
 }
 
@@ -152,7 +152,8 @@ void MPClient::Init(const std::string& ip, int port) {
 }
 
 void MPClient::Shutdown() {
-    isStarted = isConnected = sendFailed = false;
+    isStarted = isConnected = false;
+    error = 0;
     transport.reset();
 }
 
@@ -221,7 +222,7 @@ void MPClient::CountDownWantedTimes() {
 void MPClient::UpdateNetworkMessages() {
     if (!transport) return;
     transport->Pump(Time::Delta());
-    if (std::exchange(sendFailed, false)) return LogWarning("Network error is occurred: a message could not be sent");
+    if (error != 0) return LogWarning("Network error is occurred: {}", std::exchange(error, 0));
 
     const auto event = transport->NextEvent();
     if (!event) return;

@@ -268,7 +268,8 @@ private:
     Transport::Connection myConnectionId = 0;
     bool isStarted = false;
     bool isConnected = false;
-    bool sendFailed = false;
+    /// Why the last send was refused, 0 when none was; it stops the next frame's receiving.
+    int error = 0;
     /// Seconds spent on this attempt to connect.
     float timeout = 0;
     /// The server's Unix time minus ours.

@@ -161,18 +161,19 @@ void Transport::Disconnect(Connection connection) {
     if (peer->state == ENET_PEER_STATE_DISCONNECTED) state->Forget(connection);
 }
 
-bool Transport::Send(Connection connection, int channel, std::span<const std::uint8_t> message) {
+Transport::SendResult Transport::Send(Connection connection, int channel, std::span<const std::uint8_t> message) {
+    if (message.size() > maxMessageSize) return {SendResult::TooLarge};
     const auto found = state->links.find(connection);
-    if (found == state->links.end() || message.size() > maxMessageSize) return false;
+    if (found == state->links.end()) return {SendResult::NotOpen};
     ENetPeer* peer = found->second.peer;
     const std::size_t queued = enet_list_size(&peer->outgoingCommands) + enet_list_size(&peer->sentReliableCommands);
-    if (queued >= state->settings.maxQueuedSends) return false;
+    if (queued >= state->settings.maxQueuedSends) return {SendResult::QueueFull};
 
     const enet_uint32 flags = PacketFlags(state->settings.channels.at(channel));
     ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
-    if (enet_peer_send(peer, static_cast<enet_uint8>(channel), packet) == 0) return true;
+    if (enet_peer_send(peer, static_cast<enet_uint8>(channel), packet) == 0) return {};
     enet_packet_destroy(packet);
-    return false;
+    return {SendResult::Refused};
 }
 
 void Transport::Flush() {

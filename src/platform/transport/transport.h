@@ -65,8 +65,15 @@ public:
     /// Ends a connection once what is queued for it has gone out. Both ends get the event.
     void Disconnect(Connection connection);
 
-    /// Queues a message. False when it is too large, the connection is not open or its queue is full.
-    bool Send(Connection connection, int channel, std::span<const std::uint8_t> message);
+    /// Whether a message was queued, and if not, why; the number is what an error line shows.
+    struct SendResult {
+        enum Code : std::uint8_t { Queued, TooLarge, NotOpen, QueueFull, Refused };
+        Code code = Queued;
+        explicit operator bool() const { return code == Queued; }
+    };
+
+    /// Queues a message, unless it is too large, the connection is not open or its queue is full.
+    SendResult Send(Connection connection, int channel, std::span<const std::uint8_t> message);
     /// Sends what is queued.
     void Flush();
 

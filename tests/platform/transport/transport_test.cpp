@@ -43,7 +43,7 @@ protected:
 
 TEST_F(Link, CarriesWholeMessagesUpToItsLimit) {
     EXPECT_TRUE(client->Send(toServer, reliable, Message(1024, 7)));
-    EXPECT_FALSE(client->Send(toServer, reliable, Message(1025, 8)));
+    EXPECT_EQ(client->Send(toServer, reliable, Message(1025, 8)).code, Transport::SendResult::TooLarge);
     EXPECT_TRUE(server->Send(toClient, unreliable, Message{1, 2}));
     Exchange();
     const auto arrived = TakeAll(*server);
@@ -78,7 +78,7 @@ TEST_F(Link, ShuttingDownTellsThePeerAfterWhatWasSent) {
     const auto events = TakeAll(*server);
     ASSERT_EQ(events.size(), 2);
     EXPECT_EQ(events[1].type, Type::Disconnected);
-    EXPECT_FALSE(server->Send(toClient, reliable, Message{1}));
+    EXPECT_EQ(server->Send(toClient, reliable, Message{1}).code, Transport::SendResult::NotOpen);
 }
 
 TEST_F(Link, ASilentPeerIsGivenUpAfterTwoMinutes) {

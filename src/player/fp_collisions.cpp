@@ -11,11 +11,12 @@ void FP_Collisions::Validate(Wiring& wiring) const {
 }
 
 void FP_Collisions::OnTriggerEnter(Collider& other) {
-    if (other.HasTag(Tag::Car)) playerController->ShowEnterVehicleButton(other);
+    if (other.HasTag(Tag::Car)) playerController->OfferNearestVehicle(other);
     if (other.HasTag(Tag::Door)) playerController->EnteredDoorArea(other.object());
 }
 
 void FP_Collisions::OnTriggerStay(Collider& other) {
+    if (other.HasTag(Tag::Car)) playerController->OfferNearestVehicle(other);
     if (other.HasTag(Tag::Door)) playerController->UpdateDoor();
 }
 

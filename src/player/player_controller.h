@@ -107,6 +107,9 @@ public:
     void ToggleHeadColliders(bool val);
 
     void ShowEnterVehicleButton(Collider& vehicleTrigger);
+    /// Called for each vehicle whose offer the player stands in. Where the offers of parked cars overlap, the one whose
+    /// door he is at wins, and the prompt comes back once he steps out of the others.
+    void OfferNearestVehicle(Collider& vehicleTrigger);
     /// With a trigger, only if the prompt is for that vehicle.
     void HideEnterVehicleButton(Collider* vehicleTrigger = nullptr);
     void EnterVehicle();

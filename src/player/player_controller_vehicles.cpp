@@ -38,6 +38,14 @@ void PlayerController::ShowEnterVehicleButton(Collider& vehicleTrigger) {
     enterCarButton->SetEnabled(seat != noSeat);
 }
 
+void PlayerController::OfferNearestVehicle(Collider& vehicleTrigger) {
+    const Vec2 here = playerPosition->position().XZ();
+    const Object& vehicle = vehicleTrigger.object();
+    const bool offered = carToEnter && carToEnter->IsActive();
+    if (offered && SqrDistance(here, carToEnter->position().XZ()) <= SqrDistance(here, vehicle.position().XZ())) return;
+    ShowEnterVehicleButton(vehicleTrigger);
+}
+
 void PlayerController::HideEnterVehicleButton(Collider* vehicleTrigger) {
     if (vehicleTrigger && carToEnter != &vehicleTrigger->object()) return;
     enterCarButton->SetEnabled(false);

@@ -17,8 +17,9 @@ constexpr int cityVehicleLightmap = 0;
 /// Clear of the road however a car leans.
 constexpr float shadowLift = 0.1f;
 constexpr float shadowRange = 120;
-/// How far the offer of a seat reaches beyond the body on each axis, in metres.
-constexpr Vec3 enterReach{1, 0.5f, 0.5f};
+/// How far the offer of a seat reaches beyond the body on each axis, in metres: from anywhere that one would stand
+/// to open a door, an arm's length and a step out.
+constexpr Vec3 enterReach{1.5f, 0.5f, 0.7f};
 /// The follow collider hides inside the body, so that whatever is cast at the vehicle finds the vehicle.
 constexpr float followerInset = 0.03f;
 

@@ -72,6 +72,8 @@ void WeapsStatsUI::UpdateWeapsStats() {
     const PlayerController& player = *PlayerController::Instance();
     const bool onFoot = !player.IsInVehicle();
     policeSirenButton->SetEnabled(!onFoot && DrivesPoliceCar(player));
+    // The weapons button stays, as the way to the items, but a weapon cannot be fired from a seat.
+    onFoot ? ShowWeaponAmmo() : HideWeaponAmmo();
 
     if (onFoot && PlayerIsCop()) HideJobInfoButton();
     jobInfoButton->SetEnabled(onFoot && showJobInfoButton);
@@ -93,7 +95,7 @@ void WeapsStatsUI::UpdateWeaponAmmo(int ammo, int magsAmmo) {
 
 void WeapsStatsUI::ShowWeaponAmmo() {
     const WeaponInfo* weapon = WeaponInHand();
-    if (!weapon) return;
+    if (!weapon || weapon->weapIndex == WeaponIndex::bareHands || PlayerController::Instance()->IsInVehicle()) return;
     SetShown(*weaponAmmo, !HasNoReserve(*weapon));
     SetShown(*weaponAmmoText2, HasNoReserve(*weapon));
 }

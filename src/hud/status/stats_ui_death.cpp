@@ -22,6 +22,8 @@ void StatsUI::ShowDeathScreen(float secondsSinceDeath) {
         bloodScreen->SetColor(Color::white);
         SetShown(*bloodScreen, true);
         SetShown(*diedText, true);
+        // A car that the player died in is no longer his to refuel.
+        HideCarFuel();
     }
     if (secondsSinceDeath >= 0 && secondsSinceDeath <= 1) diedText->rect().SetScale(secondsSinceDeath);
 }

@@ -26,8 +26,6 @@ constexpr int travelTime = 60;
 constexpr float titleTime = 4;
 constexpr float titleFadeTime = 1.5f;
 constexpr float respawnPollInterval = 0.5f;
-
-constexpr float hoursInADay = 24;
 constexpr float arrivalRadius = 30;
 constexpr Color timerTint = Color::Bytes(255, 255, 255, 210);
 
@@ -86,7 +84,7 @@ void CopJob::PlaceVehicles() {
 
 void CopJob::ShowTitle() {
     startStep = StartStep::Intro;
-    const auto hours = static_cast<int>(hoursInADay - std::abs(startWorldTime - SkyManager::Instance()->GetTime()));
+    const int hours = SkyManager::WholeHoursBetween(startWorldTime, SkyManager::Instance()->GetTime());
     GameController::Instance()->ShowLoadingTitle(fmt::format("{} hours later", hours), titleTime, titleFadeTime);
     Run(WaitForTitle());
 }

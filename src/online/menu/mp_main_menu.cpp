@@ -70,7 +70,7 @@ void MPMainMenu::OnMultiplayerLogin(bool successfull) {
 void MPMainMenu::ShowPage(Page page) {
     if (!PlayerData::Instance()->MultiplayerLoggedIn()) return;
     currentPage = page;
-    if (serversList.empty()) ShowPlayerTotal(0);
+    if (serversList.empty()) ShowPlayerTotal(std::nullopt);
     HideMessage();
     switch (page) {
     case GamesList:

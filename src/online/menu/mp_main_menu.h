@@ -133,8 +133,10 @@ private:
     Routine RequestMasterServerData();
     void ShowServerList(const ServerList& list);
     void ShowNoServerList(bool outdated);
-    void FillServerRows(const std::vector<ListedServer>& servers);
-    void ShowPlayerTotal(int players);
+    /// Returns the players on them.
+    int FillServerRows(const std::vector<ListedServer>& servers);
+    /// None while nobody knows.
+    void ShowPlayerTotal(std::optional<int> players);
     const ServerRowInfo* FindServerRow(int id) const;
     static void PlaceRow(UiRect& row, UiRect& container, int index);
 

@@ -43,7 +43,9 @@ Routine MPMainMenu::RequestMasterServerData() {
 
 void MPMainMenu::ShowServerList(const ServerList& list) {
     const bool noServers = list.servers.empty();
-    FillServerRows(list.servers);
+    const int players = FillServerRows(list.servers);
+    // Nobody on a listed server is a count; no server is no count at all.
+    ShowPlayerTotal(noServers ? std::nullopt : std::optional(players));
     FillFriendRows(list.friends);
     accountTotalFriends = noServers && list.friends.empty() ? friendsUnknown : Count(list.friends);
     ShowFriendTotal(static_cast<int>(std::ranges::count_if(list.friends, &ListedFriend::IsOnline)));
@@ -65,12 +67,13 @@ void MPMainMenu::ShowServerList(const ServerList& list) {
 
 void MPMainMenu::ShowNoServerList(bool outdated) {
     FillServerRows({});
+    ShowPlayerTotal(std::nullopt);
     friendsAreStale = true;
     ShowMessage(outdated ? "New version available!" : serversProblem, outdated);
     for (const Page page : {GamesList, Friends}) pages[page].panel->SetActive(false);
 }
 
-void MPMainMenu::FillServerRows(const std::vector<ListedServer>& servers) {
+int MPMainMenu::FillServerRows(const std::vector<ListedServer>& servers) {
     while (serversList.size() < servers.size()) {
         serversList.emplace_back(Instantiate(serverRowTemplate, &serversContainer->object()).Get<ServerRowInfo>());
     }
@@ -84,11 +87,11 @@ void MPMainMenu::FillServerRows(const std::vector<ListedServer>& servers) {
         players = SaturatingAdd(players, servers[i].players);
         if (firstJump && servers[i].IsFull()) *firstJump += rowPitch;
     }
-    ShowPlayerTotal(players);
+    return players;
 }
 
-void MPMainMenu::ShowPlayerTotal(int players) {
-    totalPlayersOnline->SetText((players > 0 ? std::to_string(players) : "-") + " Total players online");
+void MPMainMenu::ShowPlayerTotal(std::optional<int> players) {
+    totalPlayersOnline->SetText((players ? std::to_string(*players) : "-") + " Total players online");
 }
 
 const ServerRowInfo* MPMainMenu::FindServerRow(int id) const {

@@ -104,6 +104,11 @@ void SkyManager::GetTime(int& hour, int& minute) const {
     minute = FloorToInt(std::fmod(currentTime * 60, 60.f));
 }
 
+int SkyManager::WholeHoursBetween(float from, float to) {
+    const int hours = FloorToInt(std::fmod(to - from + hoursInDay, hoursInDay));
+    return hours > 0 ? hours : hours + static_cast<int>(hoursInDay);
+}
+
 void SkyManager::InteriorRenderLightAdjustments(bool inside) {
     inInterior = inside;
     RenderLightAdjustments();

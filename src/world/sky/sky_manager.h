@@ -46,6 +46,9 @@ public:
     /// In hours, 0 to 24.
     float GetTime() const { return currentTime; }
     void GetTime(int& hour, int& minute) const;
+    /// The whole hours by which a clock that only goes forwards passed from one time of day to another, from 1 to 24:
+    /// less than an hour later, it must have gone round once.
+    static int WholeHoursBetween(float from, float to);
     /// The city's and the vehicles' night lights are on.
     bool LightsOn() const { return lightsOn; }
     /// Holds the ambient light at that of the day while the player is inside.

@@ -139,6 +139,8 @@ TEST_F(OnlineMenu, TheServerListOpensPastFullServersAndShowsOutsideTextsLiterall
     Tap("Update");
     EXPECT_EQ(Shell::OpenedAddresses().size(), 1);
 
+    NextListIs("1337,1,7,Harbour,0,24,Heists,127.0.0.1,7000,0");
+    EXPECT_TRUE(Shows("0 Total players online") && Shows("0 Friends online"));
     NextListIs(std::string(oneServer) + "0");
     EXPECT_TRUE(Shows("Harbour"));
     EXPECT_EQ(FindAll<ServerRowInfo>().size(), 1);

@@ -73,6 +73,7 @@ void Hud::Inspect(const std::string& name) {
     const std::pair before{Screen::Width(), Screen::Height()};
     for (const int width : {960, 1280, 1680}) {
         Screen::Current().Resize(width, 720);
+        EXPECT_TRUE(KeyCapsStandByTheirControls()) << width;
         std::vector<const Object*> placed = TouchControls();
         for (const Object* plate : HudPlates()) {
             for (const Object* other : placed)

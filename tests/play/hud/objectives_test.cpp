@@ -56,6 +56,10 @@ TEST_F(Hud, ACopIsBriefedRacesTheClockAndGivesOrders) {
     WaitForText("Armed Robbery", 60);
     RunFor(1.5f);
     EXPECT_EQ(TextOf("Countdown"), "01 : 14");
+    // The key's name is no patch over the button's corner.
+    const UiFrame start = FindWidget("Briefing/Start")->rect().Frame(),
+                  key = FindWidget("Start/KeyCap")->rect().Frame();
+    for (const Vec2 corner : {key.min, key.max}) EXPECT_TRUE(start.Contains(key.ToScreen(corner)));
     Inspect("briefing");
     Tap("Briefing/Start");
     RunFor(2.5f);

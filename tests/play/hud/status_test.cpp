@@ -124,5 +124,30 @@ TEST_F(Hud, TheFuelGaugeBlinksAndMarksAStationWhenTheTankIsLow) {
     EXPECT_FALSE(FindWidget("FuelGauge") || FindWidget("FuelMarker"));
 }
 
+TEST_F(Hud, TheCounterOfTheWeaponInHandGivesWayAtTheWheelAndComesBackOnFoot) {
+    StartInTheStreet(Robber);
+    GiveWeapon(4, 100);
+    DrawWeapon(4);
+    ASSERT_TRUE(FindWidget("Magazine"));
+    EnterVehicle(PlaceVehicle(107, {street.Offset(0, 0, 8), street.yaw}));
+    RunFor(1);
+    EXPECT_FALSE(FindWidget("Magazine"));
+    EXPECT_TRUE(CanTap("Weapons"));
+    Inspect("at-the-wheel");
+    LeaveVehicle();
+    WaitUntil("the counter", [] { return FindWidget("Magazine"); }, 2);
+}
+
+TEST_F(Hud, WhoDiesAtTheWheelSeesNoFuelGaugeOnTheDeathScreen) {
+    StartInTheStreet(Robber);
+    EnterVehicle(PlaceVehicle(107, {street.Offset(0, 0, 8), street.yaw}));
+    RunFor(0.5f);
+    ASSERT_TRUE(FindWidget("FuelGauge"));
+    Me().GiveDamage(200, nullptr, true);
+    WaitForText("YOU DIED", 2);
+    EXPECT_FALSE(FindWidget("FuelGauge"));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"YOU DIED"});
+}
+
 }  // namespace
 }  // namespace corvadine

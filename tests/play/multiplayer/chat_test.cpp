@@ -157,6 +157,7 @@ TEST_F(Chat, ANewcomersHintPointsAtTheMinimapAndLeavesTheChatButtonsInSight) {
         EXPECT_TRUE(finger.Overlaps(onScreen("MiniMap")));
         for (const char* button : {"Chat", "TeamChat"}) ASSERT_FALSE(finger.Overlaps(onScreen(button))) << button;
     }
+    EXPECT_TRUE(KeyCapsStandByTheirControls());
 }
 
 }  // namespace

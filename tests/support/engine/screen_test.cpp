@@ -97,6 +97,24 @@ std::string_view Misfit(const PlacedWidget& place) {
     return {};
 }
 
+/// What can be seen of it; empty when it is clipped away.
+std::optional<Rect> ScreenArea(const PlacedWidget& place) {
+    const UiFrame& frame = place.frame;
+    const Vec2 a = frame.ToScreen(frame.min), b = frame.ToScreen(frame.max);
+    Rect area{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    if (place.clip) {
+        area.min = {std::max(area.min.x, place.clip->min.x), std::max(area.min.y, place.clip->min.y)};
+        area.max = {std::min(area.max.x, place.clip->max.x), std::min(area.max.y, place.clip->max.y)};
+    }
+    if (area.min.x >= area.max.x || area.min.y >= area.max.y) return std::nullopt;
+    return area;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+}
+
 }  // namespace
 
 Widget* ScreenTest::FindWidget(std::string_view what) {
@@ -164,6 +182,37 @@ void ScreenTest::WaitForTextToGo(std::string_view text, float timeoutSeconds) {
         }
     }
     Screen::Current().Resize(before.first, before.second);
+    return ::testing::AssertionResult(faults.empty()) << faults;
+}
+
+::testing::AssertionResult ScreenTest::KeyCapsStandByTheirControls() {
+    const std::vector<PlacedWidget> showing = Ui::Showing();
+    const auto areaOf = [&](const Object& object) -> std::optional<Rect> {
+        for (const PlacedWidget& place : showing)
+            if (&place.widget->object() == &object) return ScreenArea(place);
+        return std::nullopt;
+    };
+    std::string faults;
+    for (const PlacedWidget& cap : showing) {
+        const Object& capObject = cap.widget->object();
+        if (capObject.Name() != "KeyCap") continue;
+        const Object& control = *capObject.Parent();
+        const std::optional<Rect> area = ScreenArea(cap), controlArea = areaOf(control);
+        if (!area || !controlArea) continue;
+        if (!area->Overlaps(*controlArea)) faults += fmt::format("\nthe key cap of {} stands apart", control.Path());
+        for (const PlacedWidget& other : showing) {
+            const Object& object = other.widget->object();
+            const auto* image = dynamic_cast<const Image*>(other.widget.get());
+            const std::optional<Rect> otherArea = ScreenArea(other);
+            if (!otherArea || !other.takesTouches || !image || !image->takesTouches || &object == &control ||
+                capObject.IsWithin(object) || object.IsWithin(control))
+                continue;
+            // What the control itself stands on, such as the look pad or a dragged map, is no neighbour.
+            if (Encloses(*otherArea, *controlArea)) continue;
+            if (area->Overlaps(*otherArea))
+                faults += fmt::format("\nthe key cap of {} touches {}", control.Path(), object.Path());
+        }
+    }
     return ::testing::AssertionResult(faults.empty()) << faults;
 }
 

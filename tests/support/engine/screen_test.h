@@ -55,6 +55,9 @@ protected:
     /// Whether every text fits its label and the screen, on screens from 4:3 to 21:9.
     static ::testing::AssertionResult TextsFit();
 
+    /// Whether the name of each showing key touches the control that it names, and no other.
+    static ::testing::AssertionResult KeyCapsStandByTheirControls();
+
     /// Fails the test and leaves it.
     [[noreturn]] static void Abandon(const std::string& reason);
 

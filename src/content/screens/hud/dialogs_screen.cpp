@@ -1,3 +1,4 @@
+#include "content/kit/captions.h"
 #include "content/screens/hud/hud_kit.h"
 #include "content/screens/hud/hud_screens.h"
 #include "content/screens/social/social.h"
@@ -47,7 +48,9 @@ void AddBriefing(DialogsUI& ui) {
                  {.size = theme::titleSize, .align = Align::Right});
     const ButtonParts start =
         AddButton(dialog, Place::At(Align::Bottom, {0, theme::gap}, {150, theme::buttonHeight}), "Start", theme::cop);
-    AddShortcut(start.Calls(ui, &DialogsUI::CopJobStart).face, Key::Enter, "Enter");
+    start.Calls(ui, &DialogsUI::CopJobStart).WithKey(Key::Enter);
+    // Inside the button, beside its caption: the dialog's edge is too close below it to hang the key there.
+    AddKeyCap(start.face, "Enter", Align::Right, {-24, 1});
 }
 
 void AddSmallDialog(DialogsUI& ui) {

@@ -64,8 +64,8 @@ void AddMiniMap(MapUIManager& map, Canvas& canvas) {
     AddMarkers(map, &MapMarker::miniMap, picture, 11);
     map.playerChaseMiniMap = AddMark(picture, "Chased", 8, art::Dot());
     map.miniMapData.playerArrow = AddArrow(window, 15);
-    // Beside the frame, as a far marker may stand anywhere along the inside of it.
-    AddKeyCap(frame, "M", Align::BottomRight, {8, 7});
+    // On the corner that the social line leaves free, as the chat's buttons stand close beside the frame.
+    AddKeyCap(frame, "M", Align::BottomRight, {-3, 3});
 
     map.miniNotifications = AddOutlinedLabel(frame, "SocialLine", Place::BottomBand(4, 20, 6), "",
                                              {.align = Align::Left, .wrap = false, .sprites = HudSheet()});

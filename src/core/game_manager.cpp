@@ -53,8 +53,8 @@ void GameManager::Start() {
     const PlayerData& profile = *PlayerData::Instance();
     Shell::SetFrameCap(profile.GetBoolSetting(PlayerData::Fps) ? 30 : 60);
     if (profile.GetBoolSetting(PlayerData::LowGraphics)) specularityLight->SetEnabled(false);
-    lastRobberSpawn = Random().Range(0, Count(robberSpawns));
-    lastCopSpawn = Random().Range(0, Count(copSpawns));
+    lastRobberSpawn = Random("spawns").Range(0, Count(robberSpawns));
+    lastCopSpawn = Random("spawns").Range(0, Count(copSpawns));
     FillPools();
 
     if (InMultiplayer()) {

@@ -92,7 +92,7 @@ void GameManager::RespawnPlayer(bool autoStart) {
     SetPlayerHealth(fullHealth, fullArmour);
     playerCharacterInfo->drugged = 0;
     if (InSingleplayer()) {
-        const int hour = Random().Range(earliestSpawnHour, latestSpawnHour + 1);
+        const int hour = Random("spawns").Range(earliestSpawnHour, latestSpawnHour + 1);
         SkyManager::Instance()->SetTime(static_cast<float>(hour), false);
     }
 }

@@ -34,7 +34,7 @@ void Hurt(Singleplayer& rules, CharacterInfo& character, float damage, Vec3 expl
     if (!GameManager::Instance()->CanDamageCharacter(character)) return;
     if (character.isAI && explosionPos != Vec3::zero) {
         const Vec3 away = Normalized((character.position() - explosionPos).WithY(0));
-        character.explosionForce = away * Random().Range(weakestThrow, strongestThrow);
+        character.explosionForce = away * Random("bodies").Range(weakestThrow, strongestThrow);
     }
     character.GiveDamage(damage, rules.Player, false);
     if (character.characterType == CharacterInfo::CharacterType::Robber) rules.AskForHelp(&character.object());

@@ -152,8 +152,8 @@ void PlayerController::DropHead() {
     fP_CameraLook->SetEnabled(false);
     fp_Controller->SetEnabled(false);
     ToggleHeadColliders(true);
-    const Vec2 direction = Normalized(Random().InUnitCircle());
-    headBody->AddImpulse(Vec3{direction.x, direction.y, 0} * Random().Range(weakestPush, strongestPush));
+    const Vec2 direction = Normalized(Random("bodies").InUnitCircle());
+    headBody->AddImpulse(Vec3{direction.x, direction.y, 0} * Random("bodies").Range(weakestPush, strongestPush));
 }
 
 void PlayerController::ToggleHeadColliders(bool val) {

@@ -64,14 +64,15 @@ Object& BuildWreck(const Prop& prop) {
     sound.clips = {PropBreakingSound()};
     sound.minPitch = 0.85f;
     sound.maxPitch = 1.15f;
+    RandomSource dice = RandomStreamAt("wrecks", prop.spot.position);
     for (const MeshPtr& mesh : Shatter(MeshOf(prop))) {
         Object& piece = AddModel(wreck, "Piece", mesh).object();
         piece.SetTag(Tag::DestructiblePieces);
         piece.Add<BoxCollider>(Max(mesh->bounds.Size() * 0.8f, Vec3::one * 0.15f), mesh->bounds.Center());
         // All get the same push, so unequal weights are what scatters them.
-        RigidBody& body = piece.Add<RigidBody>(pieceMass * Random().Range(0.6f, 1.4f));
+        RigidBody& body = piece.Add<RigidBody>(pieceMass * dice.Range(0.6f, 1.4f));
         body.drag = 0.3f;
-        body.SetAngularVelocity(Random().OnUnitSphere() * tumbleRate);
+        body.SetAngularVelocity(dice.OnUnitSphere() * tumbleRate);
     }
     return wreck;
 }

@@ -51,7 +51,7 @@ void PlayerData::OnCreate() {
     KeepAcrossScenes(object());
     sgScoreAchievements.resize(sgScoreAchievementsInfo.size());
     mpScoreAchievements.resize(mpScoreAchievementsInfo.size());
-    multiplayerName = fmt::format("Player{}", Random().Range(500, 9999));
+    multiplayerName = fmt::format("Player{}", Random("profile").Range(500, 9999));
     ForceMultiplayerLogout();
     VersionControl();
     LoadFullData();

@@ -94,7 +94,7 @@ Routine StatsUI::ElectricScreenAnimation() {
             electricScreen->SetColor(Color::white.WithAlpha(rising ? share : 1 - share));
             co_await NextFrame();
         }
-        frames = Random().Range(fewestFlickerFrames, mostFlickerFrames + 1);
+        frames = Random("hud").Range(fewestFlickerFrames, mostFlickerFrames + 1);
     }
 }
 

@@ -5,7 +5,7 @@
 namespace corvadine {
 
 void ConsoleCopying::Start() {
-    interval = Random().Range(copySpeed.x, copySpeed.y);
+    interval = RandomStreamAt("consoles", position()).Range(copySpeed.x, copySpeed.y);
 }
 
 }  // namespace corvadine

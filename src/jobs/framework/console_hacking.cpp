@@ -12,7 +12,7 @@ constexpr Vec2 cursorFrames[] = {{0.5f, 0.5f}, {0.5f, 0}};
 }  // namespace
 
 void ConsoleHacking::Start() {
-    interval = Random().Range(0.1f, 0.3f);
+    interval = RandomStreamAt("consoles", position()).Range(0.1f, 0.3f);
 }
 
 void ConsoleHacking::Update() {

@@ -9,7 +9,7 @@ namespace corvadine {
 void ConsoleScreen::ScrollCode(Vec2 intervals, float step) {
     if (!IsDue(interval)) return;
     ShowFrame({0, codeOffset});
-    interval = Random().Range(intervals.x, intervals.y);
+    interval = Random("console screens").Range(intervals.x, intervals.y);
     codeOffset -= step;
     if (codeOffset <= -1) codeOffset = 0;
 }

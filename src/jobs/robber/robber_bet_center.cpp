@@ -48,7 +48,7 @@ void RobberBetCenter::OnPropLoaded(int elementId, Object& prop) {
 void RobberBetCenter::OnAvailable() {
     jobTrigger2->object().SetActive(true);
     jobTrigger3->object().SetActive(false);
-    cashInSafe = Random().Range(10000, 30000);
+    cashInSafe = RandomStreamAt("cash in safe", position()).Range(10000, 30000);
 }
 
 void RobberBetCenter::OnUnavailable() {

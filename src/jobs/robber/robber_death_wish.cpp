@@ -23,7 +23,7 @@ constexpr float postRadius = 5;
 constexpr int secondsBetweenChecks = 31;
 
 int AnyOf(const std::vector<Ref<Object>>& spawns) {
-    return Random().Range(0, Count(spawns));
+    return Random("death wish").Range(0, Count(spawns));
 }
 
 /// Street cops at one spawn point after another, whom no wave waits for.
@@ -140,7 +140,7 @@ void RobberDeathWish::EachSecond() {
     if (jobStep >= SwatNext && copsAlive <= 1) {
         SendNextWave();
     } else if (ActorsManager::Instance()->CopsOnDuty() <= 1) {
-        SendCops(copsSpawns, Random().Range(2, 4), backup::anyWeapon);
+        SendCops(copsSpawns, Random("death wish").Range(2, 4), backup::anyWeapon);
     }
 }
 
@@ -155,7 +155,7 @@ void RobberDeathWish::SendNextWave() {
         jobStep = CopsNext;
         break;
     case CopsNext:
-        SendWave(Force::StreetCop, copsSpawns, AnyOf(copsSpawns), Random().Range(4, 7));
+        SendWave(Force::StreetCop, copsSpawns, AnyOf(copsSpawns), Random("death wish").Range(4, 7));
         jobStep = SwatNext;
         break;
     case CashTaken:

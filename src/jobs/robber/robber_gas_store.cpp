@@ -100,7 +100,7 @@ void RobberGasStore::OnObjectiveLeave() {
 }
 
 void RobberGasStore::StockRegister() {
-    cashInSafe = Random().Range(500, 1500);
+    cashInSafe = RandomStreamAt("cash in safe", position()).Range(500, 1500);
     cashCollected = 0;
 }
 

@@ -43,7 +43,7 @@ void RobberJewelryStore::OnPropLoaded(int elementId, Object& prop) {
 
 void RobberJewelryStore::OnAvailable() {
     ShowCaseRobbery::OnAvailable();
-    cashInSafe = Random().Range(8000, 12000);
+    cashInSafe = RandomStreamAt("cash in safe", position()).Range(8000, 12000);
     stolenFromSafe = 0;
 }
 

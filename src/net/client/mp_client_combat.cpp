@@ -91,7 +91,7 @@ void MPClient::KillAvatar(MPCharacterIdentity& avatar, const Harm& harm) {
     if (avatar.IsLive()) {
         const MPCharacterIdentity* shooter = playersList.Player(harm.damager).controlledCharacter;
         const auto shotAlong = [](const Transform& from) {
-            return from.Forward() * Random().Range(leastShotPush, mostShotPush);
+            return from.Forward() * Random("bodies").Range(leastShotPush, mostShotPush);
         };
         const bool isShot = harm.reason == HPReason::Attack && harm.damager != 0;
         Vec3 force;

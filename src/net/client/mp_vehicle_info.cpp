@@ -17,7 +17,7 @@ MPVehicleInfo::MPVehicleInfo(int vehicleId, const VehicleModelInfo& model, Pose 
     : VehicleHistory(model.IsHelicopter() ? helicopterTopSpeed : carTopSpeed),
       vehicleId(vehicleId),
       modelInfo(model),
-      color(color == -1 ? Random().Range(0, model.colors) : color),
+      color(color == -1 ? RandomStream("vehicle colours", vehicleId).Range(0, model.colors) : color),
       seats(model.seats),
       thresEvades(longUnchanged) {
     positions[0] = positions[1] = {.forVehicle = vehicleId, .position = spawn.position, .rotation = spawn.rotation};

@@ -92,7 +92,7 @@ struct Engine::Modules {
 Result<std::unique_ptr<Engine>> Engine::Start(const EngineOptions& options) {
     if (const Result<> made = MakeDataDir(options.dataDir); !made) return made.failure();
     KeepTheHeapCompact();
-    Random() = RandomSource(options.randomSeed);
+    SeedRandom(options.randomSeed);
     auto store = KeyValueStore::Open(options.dataDir);
     if (!store) return store.failure();
     auto modules = std::make_unique<Modules>(options, std::move(*store));

@@ -37,7 +37,7 @@ void CharacterFootsteps::PlayFootsteps(int animation) {
     const bool running = animation == static_cast<int>(MovementType::running);
     if (Time::Now() - lastStep <= (running ? runningStepInterval : joggingStepInterval)) return;
     lastStep = Time::Now();
-    source->PlayOneShot(Random().Pick(footsteps));
+    source->PlayOneShot(Random("sound").Pick(footsteps));
 }
 
 }  // namespace corvadine

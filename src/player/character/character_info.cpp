@@ -272,7 +272,7 @@ void CharacterInfo::TriggerJump() {
 
 void CharacterInfo::ToggleHit() {
     if (isPlayer) return;
-    animator->SetInteger(parameter::HitNo, Random().Range(1, 3));
+    animator->SetInteger(parameter::HitNo, Random("bodies").Range(1, 3));
     animator->SetTrigger(parameter::Hit);
 }
 

@@ -68,7 +68,7 @@ void RagdollController::RandomizeForces(Vec3 force) {
     }
     if (fromFall) return;
 
-    RandomSource& random = Random();
+    RandomSource& random = Random("bodies");
     const Vec3 right = transform().Right();
     const Ragdoll::Part pushed = random.Chance(0.5f) ? Ragdoll::Hips : Ragdoll::Chest;
     const Vec3 side = random.Chance(0.5f) ? right : -right;

@@ -19,10 +19,10 @@ void SFXAutoplay::Start() {
 void SFXAutoplay::PlaySFX(float vol) {
     constexpr float particlesAtFullVolume = 30;
     audioSource->volume = vol;
-    audioSource->clip = Random().Pick(clips);
-    audioSource->pitch = Random().Range(minPitch, maxPitch);
+    audioSource->clip = Random("sound").Pick(clips);
+    audioSource->pitch = Random("sound").Range(minPitch, maxPitch);
     if (particles) {
-        particles->startSpeed = {Random().Range(2.f, 4.f)};
+        particles->startSpeed = {Random("sound").Range(2.f, 4.f)};
         particles->bursts.front().count = static_cast<int>(vol * particlesAtFullVolume);
         particles->Play();
     }

@@ -102,7 +102,7 @@ void FP_CameraLook::KeepEyeHeight() {
 void FP_CameraLook::Jitter() {
     if (Time::Now() - lastJitter <= jitterSeconds) return;
     lastJitter = Time::Now();
-    const float twitch = Random().Range(0.f, jitterDegrees) * (Time::FrameNumber() % 2 == 0 ? -1.f : 1.f);
+    const float twitch = Random("aim").Range(0.f, jitterDegrees) * (Time::FrameNumber() % 2 == 0 ? -1.f : 1.f);
     Transform& head = PlayerHead->transform();
     head.SetLocalEulerAngles({head.LocalEulerAngles().x, twitch, -twitch});
 }

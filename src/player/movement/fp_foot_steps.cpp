@@ -28,7 +28,7 @@ void FP_FootSteps::PlayFootstepSounds(AudioSource& source) {
     for (Footsteps& surface : footsteps) {
         if (!IsStandingOn(surface)) continue;
         std::vector<SoundPtr>& steps = surface.stepSounds;
-        std::swap(steps.front(), steps[Random().Range(1, Count(steps))]);
+        std::swap(steps.front(), steps[Random("sound").Range(1, Count(steps))]);
         Play(source, steps.front());
     }
 }

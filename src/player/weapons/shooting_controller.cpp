@@ -121,7 +121,7 @@ void ShootingController::Fire(WeaponInfo& weapon) {
     weapon.DecreaseAmmo(1);
     ShowAmmo(weapon);
     weapsAnimations->ShotWeapon();
-    PlaySound(Random().Pick(weapon.shotSounds));
+    PlaySound(Random("sound").Pick(weapon.shotSounds));
     if (weapon.muzzleFlash) weapon.muzzleFlash->Play();
     if (!CanViewScope(weapon)) HideSniperScope();
     BulletHits(weapon);

@@ -36,7 +36,7 @@ constexpr float launchForce = 4;
 
 /// Pellets stray to alternate sides, each from where the last one went.
 Vec3 Stray(Vec3 direction, float recoil, int pellet) {
-    const auto offset = [&] { return Random().Range(0.f, recoil * spreadPerRecoil); };
+    const auto offset = [&] { return Random("aim").Range(0.f, recoil * spreadPerRecoil); };
     return Normalized(direction + Vec3{-offset(), offset(), -offset()} * (pellet % 2 == 0 ? 1.f : -1.f));
 }
 

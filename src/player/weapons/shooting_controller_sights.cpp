@@ -100,7 +100,7 @@ void ShootingController::Recoiling(float recoil) {
     recoilTimer.Stop();
     recoilTimer = Run(ShrinkCrosshair());
 
-    const Vec2 offset = Random().InUnitCircle() * kick;
+    const Vec2 offset = Random("aim").InUnitCircle() * kick;
     const auto atLeastHalf = [&](float value) { return Clamp(std::abs(value), kick / 2, kick); };
     cameraLook->SetRecoil({Sign(offset.x) * atLeastHalf(offset.x), 2 * atLeastHalf(offset.y)});
 }

@@ -105,7 +105,7 @@ void WeapsManager::OnRespawn() {
 }
 
 void WeapsManager::SetRandomHands() {
-    SetSkin(Random().Range(0, Count(currentHands->skins)));
+    SetSkin(Random("looks").Range(0, Count(currentHands->skins)));
 }
 
 void WeapsManager::SetSkin(int skin) {

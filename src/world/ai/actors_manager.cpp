@@ -112,7 +112,7 @@ AICharacterController* ActorsManager::Arm(AICharacterController& actor, Pose pos
 AICharacterController* ActorsManager::SpawnStreetCop(Vec3 position, Vec3 rotation, CharacterInfo* target, int weapon,
                                                      bool _static) {
     AICharacterController* cop = TakeFrom(pedsCache, OfType(CharacterType::StreetCop));
-    if (!cop) cop = &TakeActor(OfType(CharacterType::StreetCop), Random().Pick(streetCopModels));
+    if (!cop) cop = &TakeActor(OfType(CharacterType::StreetCop), Random("actor pools").Pick(streetCopModels));
     return Arm(*cop, {position, Quat::Euler(rotation)}, target, weapon, _static);
 }
 

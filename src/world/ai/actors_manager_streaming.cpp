@@ -52,7 +52,7 @@ bool IsDue(float& sinceLastScan) {
 
 /// One of the four ways of the compass, if possible one along the pavement.
 Quat ChooseHeading(Vec3 from) {
-    const int first = Random().Range(-2, 3);
+    const int first = Random("pedestrians").Range(-2, 3);
     Quat heading;
     for (int quarter = first; quarter < first + 4; ++quarter) {
         heading = Quat::Yaw(static_cast<float>(quarter) * 90);
@@ -130,7 +130,7 @@ std::optional<Pose> ActorsManager::FindSpawn() {
     const Transform& player = PlayerPosition::Instance()->transform();
     const Vec3 ahead = player.Position() + player.Forward() * spawnRangeShare * std::sqrt(pedsStreamDistance);
     for (; spawnSearches <= lastSpawnSearch; ++spawnSearches) {
-        const float aside = Random().Range(-spawnSpread, spawnSpread) * static_cast<float>(spawnSearches);
+        const float aside = Random("pedestrians").Range(-spawnSpread, spawnSpread) * static_cast<float>(spawnSearches);
         if (const std::optional<Vec3> point = SpawnPointNear(ahead + player.Right() * aside)) {
             spawnSearches = 0;
             return Pose{*point, ChooseHeading(*point)};
@@ -178,7 +178,7 @@ bool ActorsManager::SpawnPed(Pose pose) {
 }
 
 AICharacterController* ActorsManager::ChoosePed() {
-    const int start = Random().Range(0, Count(pedsCache));
+    const int start = Random("pedestrians").Range(0, Count(pedsCache));
     AICharacterController* spareCop = nullptr;
     for (int i = 1; i <= Count(pedsCache); ++i) {
         AICharacterController* ped = pedsCache[(start + i) % Count(pedsCache)];
@@ -194,7 +194,7 @@ bool ActorsManager::HoldsBackCop() {
     if (wantedLevel == 0 || !PlayerPosition::Instance()->InVehicle()) return false;
     if (Time::Now() - lastCopSpawn <= copSpawnInterval * static_cast<float>(wantedLevel)) return true;
     lastCopSpawn = Time::Now();
-    return Random().Chance(0.5f);
+    return Random("pedestrians").Chance(0.5f);
 }
 
 }  // namespace corvadine

@@ -55,6 +55,10 @@ void AIAggressive::OnDisable() {
     ClearProtectedArea();
 }
 
+RandomSource& AIAggressive::Dice() const {
+    return aiCharacterController->dice;
+}
+
 void AIAggressive::ResetSettings() {
     target = nullptr;
     targets.clear();

@@ -13,6 +13,7 @@ class CarAIPoliceChase;
 class CharacterInfo;
 class LowWeaponInfo;
 class NavAgent;
+class RandomSource;
 class VehicleInfo;
 
 /// The armed brain of cops, guards and robbers. It picks a target among its enemies, moves as its objective demands,
@@ -86,6 +87,8 @@ private:
 
     void Validate(Wiring& wiring) const override;
     void OnCreate() override;
+    /// The character's own chance.
+    RandomSource& Dice() const;
     void OnEnable() override;
     void OnDisable() override;
 

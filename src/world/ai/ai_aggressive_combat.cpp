@@ -150,7 +150,7 @@ void AIAggressive::Fight() {
         if (characterInfo->IsAiming()) ShootTarget(*distance);
         if (characterInfo->IsAiming() && IsIdle()) return;
         StandAndAim();
-        handicap = Random().Range(0.5f, 1.f);
+        handicap = Dice().Range(0.5f, 1.f);
     } else if (IsFiringBurst()) {
         ShootTarget(blindFireDistance);
     } else if (objective == Objective::Protect && (movingToDestination || !targetInArea)) {
@@ -165,11 +165,11 @@ void AIAggressive::HoldPost() {
         if (alwaysAim) characterInfo->ToggleAim(true);
         Stand();
     }
-    handicap = Random().Range(0.4f, 0.8f);
+    handicap = Dice().Range(0.4f, 0.8f);
 }
 
 void AIAggressive::Chase() {
-    handicap = increasedAggressivity ? Random().Range(0.2f, 0.6f) : Random().Range(0.4f, 0.8f);
+    handicap = increasedAggressivity ? Dice().Range(0.2f, 0.6f) : Dice().Range(0.4f, 0.8f);
     if (targetDistance < sqrCloseQuarters) handicap /= 2;
     LowerWeapon();
     JogTo(TargetPosition());
@@ -190,7 +190,7 @@ void AIAggressive::Approach() {
     } else {
         targetInShootingRange = true;
     }
-    handicap = increasedAggressivity ? Random().Range(0.2f, 0.8f) : Random().Range(0.5f, 1.5f);
+    handicap = increasedAggressivity ? Dice().Range(0.2f, 0.8f) : Dice().Range(0.5f, 1.5f);
 }
 
 bool AIAggressive::ShouldReturnToVehicle() const {
@@ -205,7 +205,7 @@ void AIAggressive::ShootTarget(float distance) {
     if (!currentWeapon) return;
     if (shootingAmount == 0) {
         if (!targetCharacter->IsAlive()) {
-            handicap = Random().Range(1.f, 3.f);
+            handicap = Dice().Range(1.f, 3.f);
             return;
         }
         shootingAmount = BurstLength();
@@ -216,22 +216,22 @@ void AIAggressive::ShootTarget(float distance) {
     characterInfo->ToggleFire();
     --shootingAmount;
     const bool rests = shootingAmount == 0 && !weapon.shotgun;
-    handicap = rests ? Random().Range(1.f, increasedAggressivity ? 2.f : 3.f) : weapon.fireRate;
+    handicap = rests ? Dice().Range(1.f, increasedAggressivity ? 2.f : 3.f) : weapon.fireRate;
 
     const int roll = RollShot(distance);
     const bool grazes = weapon.shotgun && roll == shotgunGraze;
     const bool hits = roll <= highestHit || grazes;
     CharacterInfo& victim = *targetCharacter;
-    if (hits) victim.GiveDamage(weapon.damage * (grazes ? 0.5f : Random().Range(0.5f, 1.f)), &object(), false);
+    if (hits) victim.GiveDamage(weapon.damage * (grazes ? 0.5f : Dice().Range(0.5f, 1.f)), &object(), false);
     victim.SendShotInfo(&object(), characterInfo->CharacterID(), hits);
     if (shootingAmount == 1) Stand();
 }
 
 int AIAggressive::BurstLength() const {
     if (currentWeapon->shotgun) return 1;
-    const int shots = currentWeapon->automatic ? Random().Range(5, 10)
-                      : TargetIsPlayer()       ? Random().Range(2, 6)
-                                               : Random().Range(4, 8);
+    const int shots = currentWeapon->automatic ? Dice().Range(5, 10)
+                      : TargetIsPlayer()       ? Dice().Range(2, 6)
+                                               : Dice().Range(4, 8);
     return increasedAggressivity ? shots + 3 : shots;
 }
 
@@ -240,7 +240,7 @@ int AIAggressive::RollShot(float distance) const {
     if (!targetVisible || !targetCharacter->IsAlive() || (atVehicle && targetVehicle->armored)) return certainMiss;
     const int sides = static_cast<int>(distance / metresPerSide) + (TargetSpeed() > fastVehicleSpeed ? 2 : 0);
     const int fewest = atVehicle || Singleplayer::Instance()->RobberyInProgress() ? 3 : 2;
-    return Random().Range(1, std::clamp(sides, fewest, fewest + 3));
+    return Dice().Range(1, std::clamp(sides, fewest, fewest + 3));
 }
 
 }  // namespace corvadine

@@ -61,7 +61,7 @@ void AIAggressive::Decide() {
         return Stand();
     }
     if (ReTarget()) {
-        handicap = Random().Range(0.2f, 1.f);
+        handicap = Dice().Range(0.2f, 1.f);
         if (characterInfo->IsAiming()) StandAndAim();
         return;
     }
@@ -128,7 +128,7 @@ bool AIAggressive::Protect() {
         Jog();
         SetDestination(protectArea);
         movingToDestination = true;
-        handicap = Random().Range(0.2f, 0.5f);
+        handicap = Dice().Range(0.2f, 0.5f);
         return false;
     }
     if (targetVisible) movingToDestination = false;
@@ -192,7 +192,7 @@ bool AIAggressive::Follow() {
     }
     movingToDestination = !caughtUp;
 
-    handicap = Random().Range(0.4f, 1.f);
+    handicap = Dice().Range(0.4f, 1.f);
     targetDistance = DistanceLeft(target->position(), true);
     SetRange(defaultShootingDistance, defaultShootingDistance);
     LookForTarget();
@@ -209,7 +209,7 @@ bool AIAggressive::FallBack() {
     Jog();
     SetDestination(fallbackPos);
     targetVisible = false;
-    handicap = Random().Range(0.4f, 1.f);
+    handicap = Dice().Range(0.4f, 1.f);
     return true;
 }
 

@@ -44,6 +44,7 @@ void AICharacterController::Validate(Wiring& wiring) const {
 }
 
 void AICharacterController::OnEnable() {
+    dice = RandomStreamAt("ai", position());
     agent->SetEnabled(true);
     if (aiAggressive && !characterInfo->IsAlive()) Respawned();
 }
@@ -88,7 +89,7 @@ void AICharacterController::EnableAI(AITypes ai) {
 }
 
 void AICharacterController::MakeAggressive(Object* target, int weapon, bool asStatic) {
-    if (weapon == randomWeapon) weapon = Random().Range(0, Count(aiAggressive->weapons));
+    if (weapon == randomWeapon) weapon = dice.Range(0, Count(aiAggressive->weapons));
     aiAggressive->ResetSettings();
     aiAggressive->SetWeapon(weapon);
     EnableAI(AITypes::Aggressive);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/random.h"
 #include "platform/navigation/nav_area.h"
 #include "platform/scene/component.h"
 
@@ -42,6 +43,9 @@ public:
     bool createdAsPed = false;
     /// A lethal hit makes it run away instead.
     bool dontDie = false;
+    /// The chance in both brains. Each time it enters the world it draws a new stream from where it enters, so that
+    /// what it does depends on its own story and not on how many others came before.
+    RandomSource dice{0};
 
     AITypes ActiveAI() const { return activeAI; }
     bool IsCop() const { return aiCop; }

@@ -7,6 +7,7 @@
 #include "platform/physics/casts.h"
 #include "platform/scene/time.h"
 #include "player/player_position.h"
+#include "world/ai/ai_character_controller.h"
 
 namespace corvadine {
 namespace {
@@ -34,7 +35,7 @@ bool AICop::UpdateOffDutyCop() {
         handicap -= Time::Delta();
         return false;
     }
-    handicap = Random().Range(0.5f, 1.5f);
+    handicap = object().Get<AICharacterController>()->dice.Range(0.5f, 1.5f);
     return NoticesWantedPlayer(object(), sightAngleOnFoot);
 }
 

@@ -123,7 +123,7 @@ Routine AIPedestrian::WakeUp() {
 }
 
 std::optional<Vec3> AIPedestrian::FindPedestrianWaypoint(bool backwards) {
-    const float secondFanSense = Random().Chance(0.5f) ? -1 : 1;
+    const float secondFanSense = aiCharacterController->dice.Chance(0.5f) ? -1 : 1;
     const Vec3 ahead = MainDirection();
     if (const auto waypoint = Probe(backwards ? -ahead : ahead)) return waypoint;
 

@@ -19,7 +19,7 @@ float WaveAt(FlickeringLight2::WaveForm waveform, float x) {
     case sqr: return x < 0.5f ? 1 : -1;
     case saw: return x;
     case inv: return 1 - x;
-    case noise: return 1 - 2 * Random().Value();
+    case noise: return 1 - 2 * Random("lights").Value();
     }
     return 1;
 }

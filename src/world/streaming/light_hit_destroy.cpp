@@ -68,7 +68,7 @@ void LightHitDestroy::StartDestruction(Vec3 force, float velocity) {
     SetStanding(false);
 
     Object& wreck = Instantiate(fxPrefab, position(), transform().Rotation(), &object());
-    wreck.Get<SFXAutoplay>()->PlaySFX(Clamp(velocity / loudestSpeed, 0.3f, 0.8f) + Random().Range(-0.2f, 0.2f));
+    wreck.Get<SFXAutoplay>()->PlaySFX(Clamp(velocity / loudestSpeed, 0.3f, 0.8f) + Random("sound").Range(-0.2f, 0.2f));
     for (Object* piece : wreck.Children()) piece->Get<RigidBody>()->AddImpulse(force * velocity * throwStrength);
 
     if (meshCombined) meshCombined->RemoveProp(*this);

@@ -185,7 +185,7 @@ void CarAI::MakeRunFromPlayer(Object* player) {
 Routine CarAI::FindFleeTarget(Pose threat) {
     const std::vector<Ref<RoadIntersection>> junctions = TrafficManager::Instance()->intersections;
     const int count = Count(junctions);
-    const int first = Random().Range(0, count);
+    const int first = vehicleInfo->dice.Range(0, count);
     constexpr std::array ways{Vec3::forward, Vec3::right, Vec3::left, Vec3::back};
 
     Ref<RoadIntersection> best;
@@ -202,7 +202,7 @@ Routine CarAI::FindFleeTarget(Pose threat) {
         if (probe % 2 == 1) co_await NextStep();
     }
     if (!best || best->checkpoints.empty()) co_return;
-    aiDriveToCheckpoint->SetTarget(Random().Pick(best->checkpoints)->position(), fleeArrivalRadius);
+    aiDriveToCheckpoint->SetTarget(vehicleInfo->dice.Pick(best->checkpoints)->position(), fleeArrivalRadius);
     aiDriveToCheckpoint->SetEnabled(true);
 }
 
@@ -230,7 +230,7 @@ void CarAI::StartOffDutyCopUpdate() {
 
 Routine CarAI::UpdateOffDutyCop() {
     while (!CopOnDuty() && Singleplayer::Instance()->PlayerWantedLevel() > 0) {
-        co_await Seconds(Random().Range(0.5f, 2.f));
+        co_await Seconds(vehicleInfo->dice.Range(0.5f, 2.f));
         if (IsCopCar() && !CopOnDuty() && NoticesWantedPlayer(object(), patrolSightAngle))
             MakeCopOnDuty(GameManager::Instance()->Player);
     }

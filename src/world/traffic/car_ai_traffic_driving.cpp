@@ -5,6 +5,7 @@
 #include "world/traffic/car_ai.h"
 #include "world/traffic/car_ai_obstacles.h"
 #include "world/traffic/road_checkpoint.h"
+#include "world/vehicles/vehicle_info.h"
 
 namespace corvadine {
 namespace {
@@ -44,11 +45,12 @@ void CarAITrafficDriving::OnDisable() {
     CarDriver::OnDisable();
 }
 
-RoadCheckpoint* CarAITrafficDriving::FindNextTarget(const RoadCheckpoint* previous, const RoadCheckpoint* excluded) {
+RoadCheckpoint* CarAITrafficDriving::FindNextTarget(const RoadCheckpoint* previous,
+                                                    const RoadCheckpoint* excluded) const {
     if (!previous) return nullptr;
     std::vector<RoadCheckpoint*> ways{previous->forwardNeighbor, previous->leftNeighbor, previous->rightNeighbor};
     std::erase_if(ways, [&](const RoadCheckpoint* way) { return !way || way == excluded || way->privateRoad; });
-    return ways.empty() ? nullptr : Random().Pick(ways);
+    return ways.empty() ? nullptr : carAI->vehicleInfo->dice.Pick(ways);
 }
 
 void CarAITrafficDriving::SetTarget(RoadCheckpoint* checkpoint) {

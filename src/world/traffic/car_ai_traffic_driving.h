@@ -34,7 +34,7 @@ private:
     void OnDisable() override;
     void StepUpdate() override;
 
-    static RoadCheckpoint* FindNextTarget(const RoadCheckpoint* previous, const RoadCheckpoint* excluded = nullptr);
+    RoadCheckpoint* FindNextTarget(const RoadCheckpoint* previous, const RoadCheckpoint* excluded = nullptr) const;
     TurnType GetTurnType() const;
     Pace PaceOnTheRoad();
     Pace PaceAtTheCrossing(float targetDistance, Pace pace);

@@ -146,7 +146,7 @@ void CarPathDriver::PlanDetour() {
     const Vec3 right = transform().PointToWorld(detourOffset);
     const Vec3 left = transform().PointToWorld(detourOffset.WithX(-detourOffset.x));
     // Towards the road; and where both sides are alike, not always the same one.
-    detour = roadFrom(right) + Random().Range(-1.f, 1.f) < roadFrom(left) ? right : left;
+    detour = roadFrom(right) + carAI->vehicleInfo->dice.Range(-1.f, 1.f) < roadFrom(left) ? right : left;
 }
 
 }  // namespace corvadine

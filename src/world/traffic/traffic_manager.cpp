@@ -128,7 +128,7 @@ VehicleInfo* TrafficManager::RequestPoliceUnit(int model, Object* target) {
 std::vector<RoadSpawn> TrafficManager::FindCandidates(Vec3 player) {
     const float sqrRange = VehicleStreamer::Instance()->streamDistance;
     divideSearch = divideSearch == 1 ? 2 : 1;
-    const int end = Random().Range(0, 2);
+    const int end = Random("traffic").Range(0, 2);
 
     std::vector<RoadSpawn> candidates;
     int eligible = 0;
@@ -151,10 +151,10 @@ std::optional<RoadSpawn> TrafficManager::FindSpawn() {
     std::vector<RoadSpawn> candidates = FindCandidates(player.Position());
     std::optional<RoadSpawn> choice;
     while (!candidates.empty()) {
-        const int drawn = Random().Range(0, Count(candidates));
+        const int drawn = Random("traffic").Range(0, Count(candidates));
         const RoadSpawn candidate = candidates[drawn];
         RemoveAt(candidates, drawn);
-        const float widestAngle = static_cast<float>(Random().Range(1, 5)) * viewAngleStep;
+        const float widestAngle = static_cast<float>(Random("traffic").Range(1, 5)) * viewAngleStep;
         if (angleOf(candidate) > widestAngle || !IsClearRoad(candidate)) continue;
         if (!choice) {
             choice = candidate;

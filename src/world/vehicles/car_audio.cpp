@@ -67,7 +67,7 @@ void CarAudio::StartSound(float fadeSpeed) {
     ApplySettings();
     m_HighAccel->SetEnabled(true);
     // Engines of one kind would otherwise beat against each other.
-    m_HighAccel->Play(Random().Range(0.f, highAccelClip->Length()));
+    m_HighAccel->Play(Random("sound").Range(0.f, highAccelClip->Length()));
     m_SoundStarted = true;
 }
 

@@ -86,7 +86,7 @@ void VehicleInfo::SetColor(Color color) {
 }
 
 void VehicleInfo::SetRandomColor() {
-    SetColor(Random().Range(0, Count(car_Colors)));
+    SetColor(dice.Range(0, Count(car_Colors)));
 }
 
 void VehicleInfo::Paint(Color color) {
@@ -223,6 +223,7 @@ void VehicleInfo::Validate(Wiring& wiring) const {
 }
 
 void VehicleInfo::OnCreate() {
+    dice = RandomStreamAt("vehicle", position());
     SetColor(currentColor);
 }
 

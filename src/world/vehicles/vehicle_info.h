@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/math/color.h"
+#include "platform/math/random.h"
 #include "platform/physics/physics_material.h"
 #include "platform/scene/component.h"
 
@@ -84,6 +85,8 @@ public:
     bool savedInGarage = false;
     /// An index into `car_Colors`; -1 for none or a free colour.
     int currentColor = -1;
+    /// Its own chance: its paint, its fuel and its driver's choices. It is drawn afresh from where it is put.
+    RandomSource dice{0};
 
     bool helicopter() const { return vehicleType == VehicleType::PoliceHelicopter; }
     bool IsPoliceVehicle() const { return vehicleType != VehicleType::CivilianCar; }

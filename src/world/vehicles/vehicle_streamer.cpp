@@ -58,7 +58,8 @@ VehicleInfo* VehicleStreamer::SpawnVehicle(int model, Vec3 position, float angle
 
     spawnedVehicles.push_back({vehicle, instantSpawn, _static, cache, position, {0, angle, 0}});
     vehicle->transform().SetPose(position, Quat::Yaw(angle));
-    vehicle->SetFuel(Random().Range(leastFuel, mostFuel));
+    vehicle->dice = RandomStreamAt("vehicle", position);
+    vehicle->SetFuel(vehicle->dice.Range(leastFuel, mostFuel));
     vehicle->object().SetActive(instantSpawn);
     return vehicle;
 }
@@ -128,7 +129,8 @@ void VehicleStreamer::AdoptParkedVehicles() {
                                    ._static = true,
                                    .originalSpawn = child->position(),
                                    .originalRot = child->transform().EulerAngles()});
-        vehicle.SetFuel(Random().Range(leastFuel, mostFuel));
+        vehicle.dice = RandomStreamAt("vehicle", child->position());
+        vehicle.SetFuel(vehicle.dice.Range(leastFuel, mostFuel));
         child->SetActive(false);
         child->SetParent(nullptr);
     }
@@ -141,7 +143,7 @@ void VehicleStreamer::FillPool() {
     fill(policeCarPrefabs, maxPoliceCache, 0);
     fill({swatCarPrefab}, maxSwatCache, 0);
     fill({fbiCarPrefab}, maxFBICache, 0);
-    fill(civilianCarPrefabs, maxCivCache, Random().Range(0, Count(civilianCarPrefabs)));
+    fill(civilianCarPrefabs, maxCivCache, Random("vehicle pool").Range(0, Count(civilianCarPrefabs)));
 }
 
 VehicleInfo* VehicleStreamer::SpawnSaved(const StoredVehicle& stored) {
@@ -154,7 +156,7 @@ VehicleInfo* VehicleStreamer::SpawnSaved(const StoredVehicle& stored) {
 }
 
 VehicleInfo* VehicleStreamer::TakeCached(int model) {
-    const int start = model <= policeCar ? Random().Range(0, Count(cachedVehicles) - 1) : 0;
+    const int start = model <= policeCar ? Random("vehicle pool").Range(0, Count(cachedVehicles) - 1) : 0;
     return TakeFirst(cachedVehicles, std::max(start, 0),
                      [model](const VehicleInfo& vehicle) { return Suits(vehicle, model); });
 }
@@ -219,7 +221,7 @@ void VehicleStreamer::ResetStatic(int index) {
     VehicleInfo& vehicle = *entry.vehicleInfo;
     CheckIfSavedInGarage(vehicle);
     vehicle.transform().SetPose(entry.originalSpawn, Quat::Euler(entry.originalRot));
-    vehicle.SetFuel(Random().Range(leastFuel, mostFuelAfterReset));
+    vehicle.SetFuel(vehicle.dice.Range(leastFuel, mostFuelAfterReset));
 }
 
 // The vehicle's body is needed elsewhere, so a copy keeps its place in the garage.

@@ -5,9 +5,11 @@
 #include "content/plan/island.h"
 #include "platform/base/lists.h"
 #include "support/engine/engine_test.h"
+#include "world/traffic/car_ai.h"
 #include "world/traffic/car_ai_traffic_driving.h"
 #include "world/traffic/road_checkpoint.h"
 #include "world/traffic/traffic_manager.h"
+#include "world/vehicles/vehicle_info.h"
 
 namespace corvadine {
 namespace {
@@ -20,11 +22,15 @@ protected:
         Assemble([&] { traffic = content::BuildLanes(); });
     }
 
-    /// A driver without a car, who only draws his way.
+    /// A driver in a bare car, who only draws his way with its dice.
     static CarAITrafficDriving& NewDriver(float yaw = 0) {
         Object& car = NewObject("Car", {}, Quat::Yaw(yaw));
         car.SetActive(false);
-        return car.Add<CarAITrafficDriving>();
+        CarAI& hub = car.Add<CarAI>();
+        hub.vehicleInfo = car.Add<VehicleInfo>();
+        CarAITrafficDriving& driver = car.Add<CarAITrafficDriving>();
+        driver.carAI = hub;
+        return driver;
     }
 
     RoadIntersection& Crossroads(bool withLights) const {

@@ -55,5 +55,39 @@ TEST(Random, IntegersCoverTheirRangeButNotItsEnd) {
     EXPECT_EQ(random.Range(4, 4), 4);
 }
 
+TEST(Random, EachSystemDrawsFromItsOwnStream) {
+    const auto firstDraws = [](std::string_view system) {
+        std::vector<int> draws;
+        for (int i = 0; i < 8; ++i) draws.push_back(Random(system).Range(0, 1000));
+        return draws;
+    };
+    SeedRandom(3);
+    const std::vector<int> traffic = firstDraws("traffic");
+    SeedRandom(3);
+    for (int i = 0; i < 50; ++i) Random("parked cars").Value();
+    EXPECT_EQ(firstDraws("traffic"), traffic) << "another system's draws leave it alone";
+    EXPECT_NE(firstDraws("pedestrians"), traffic);
+    SeedRandom(4);
+    EXPECT_NE(firstDraws("traffic"), traffic) << "and it follows the seed";
+}
+
+TEST(Random, MembersPutAtTheSamePlaceDrawAlikeOnlyAfterTheSameSeed) {
+    const Vec3 kerb{12.5f, 3.1f, -40};
+    SeedRandom(3);
+    RandomSource first = RandomStreamAt("car", kerb);
+    RandomSource second = RandomStreamAt("car", kerb);
+    RandomSource elsewhere = RandomStreamAt("car", kerb + Vec3{1, 0, 0});
+    const float drawn = first.Value();
+    EXPECT_NE(second.Value(), drawn) << "the second one there has a stream of its own";
+    EXPECT_NE(elsewhere.Value(), drawn);
+
+    SeedRandom(3);
+    RandomStreamAt("car", kerb + Vec3{0, 0, 7});
+    RandomStreamAt("person", kerb);
+    EXPECT_EQ(RandomStreamAt("car", kerb).Value(), drawn) << "what arrives elsewhere changes nothing here";
+    EXPECT_EQ(RandomStream(3, "monkey").Value(), RandomStream(3, "monkey").Value());
+    EXPECT_EQ(RandomStream("slot", 2).Value(), RandomStream(3, "slot", 2).Value());
+}
+
 }  // namespace
 }  // namespace corvadine

@@ -26,12 +26,21 @@ protected:
         RunFor(0.5f);
     }
 
-    /// He faces the player, and stands still until he is disturbed.
+    /// He faces the player as a pedestrian, who goes his way along the pavement and runs when he is disturbed.
     CharacterInfo& Stand(Role role, float ahead, float right = 0) {
+        CharacterInfo& character = Statue(role, ahead, right);
+        AICharacterController& mind = *character.object().Get<AICharacterController>();
+        mind.SetEnabled(true);
+        mind.MakePedestrian();
+        RunFrames(2);
+        return character;
+    }
+
+    /// He faces the player with no mind of his own: he stays where he is and looks where he looked, whatever happens.
+    CharacterInfo& Statue(Role role, float ahead, float right = 0) {
         const Pose pose{street.Offset(right, 0, ahead), Quat::Yaw(street.yaw + 180)};
         Object& actor = Instantiate([&]() -> Object& { return content::BuildActor({role}, pose).object(); });
-        actor.Get<AICharacterController>()->MakePedestrian();
-        RunFrames(2);
+        actor.Get<AICharacterController>()->SetEnabled(false);
         return *actor.Get<CharacterInfo>();
     }
 

@@ -97,8 +97,9 @@ TEST_F(Combat, TheLauncherBlowsUpWhatIsCloseAndLobsAtWhatIsFar) {
 TEST_F(Combat, AStunGrenadeBlindsThoseWhoLookAtIt) {
     StartInTheStreet(Cop);
     DrawNew(18, 1);
-    const CharacterInfo& facing = Stand(Role::Gangster, 28, 2);
-    const CharacterInfo& turnedAway = Stand(Role::Gangster, -2, 3);
+    // Whoever hears the throw runs, and which way he would turn is chance: these two look where they are put.
+    const CharacterInfo& facing = Statue(Role::Gangster, 28, 2);
+    const CharacterInfo& turnedAway = Statue(Role::Gangster, -2, 3);
     Tap("Fire");
     WaitUntil("the bang", [] { return FirstBusy(Game().stunGrenadeExplosions); });
     EXPECT_TRUE(facing.IsStunned());

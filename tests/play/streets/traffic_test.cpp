@@ -103,8 +103,8 @@ TEST_F(Streets, ACivilianCarStandsWhenRammedFleesWhenShotAndCanBeTaken) {
     EXPECT_LT(SpeedOf(victim), 0.3f);
     EXPECT_EQ(WantedLevel(), 0);
 
-    // With the wreck out of its way it drives on.
-    Controller().currentVehicle->transform().SetPosition({60, plan::streetLevel, streetZ + plan::parkingOffset});
+    // With the wreck out of its way, across the street where the victim cannot run into it, it drives on.
+    Controller().currentVehicle->transform().SetPosition({60, plan::streetLevel, streetZ - plan::parkingOffset});
     RunFor(1);
     EXPECT_LT(SpeedOf(victim), 0.3f);
     WaitUntil("it to drive on", [&] { return SpeedOf(victim) > 2; }, 5);

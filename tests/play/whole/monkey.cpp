@@ -28,7 +28,7 @@ Monkey::Monkey() {
     if (!wish) return;
     const std::vector<std::string> fields = Split(wish, ",");
     options.randomSeed = ParseInt(fields.front()).value_or(1);
-    dice = RandomSource(options.randomSeed);
+    dice = RandomStream(options.randomSeed, "monkey");
     minutes = ParseFloat(fields.back()).value_or(minutes);
 }
 

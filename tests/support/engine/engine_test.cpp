@@ -24,6 +24,15 @@ void KeepDriversLoaded() {
     for (const std::string& library : loaded) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+/// The one seed of every stream of chance in a test. CORVADINE_SEED=N runs the tests on another, to see that they hold
+/// for what they name and not for one run of the dice.
+std::uint64_t TestSeed() {
+    const char* wish = std::getenv("CORVADINE_SEED");
+    const std::optional<int> seed = wish ? ParseInt(wish) : std::nullopt;
+    if (wish && !seed) Fatal(fmt::format("CORVADINE_SEED must be a number, not {}", wish));
+    return static_cast<std::uint64_t>(seed.value_or(1));
+}
+
 }  // namespace
 
 TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "corvadine-test-XXXXXX") {
@@ -38,7 +47,7 @@ EngineTest::EngineTest() {
     options.dataDir = dataDir.Path();
     options.display = std::getenv("CORVADINE_SHOTS") ? EngineOptions::Display::Offscreen : EngineOptions::Display::None;
     options.sound = SoundOutput::None;
-    options.randomSeed = 1;
+    options.randomSeed = TestSeed();
     options.repeatable = true;
     SetLogSink([this](LogLevel level, std::string_view line) { OnLog(level, line); });
 }

@@ -27,7 +27,7 @@ private:
     std::string path;
 };
 
-/// An empty engine with no window, a temporary profile, a seeded random source and a virtual clock.
+/// An empty engine with no window, a temporary profile, one seed for every stream of chance and a virtual clock.
 /// A logged error fails the test unless it was expected.
 class EngineTest : public ::testing::Test {
 protected:

@@ -11,14 +11,32 @@ Spot OnPavement(float x, float streetZ, float yaw) {
     return {{x, groundLevel, streetZ + roadHalfWidth + pavementWidth * 0.6f}, yaw};
 }
 
-/// At the kerb of an east-west street, on the side where traffic heads the same way.
-ParkedVehicle AtKerb(int modelId, int colour, float x, float streetZ, float yaw) {
-    return {modelId, colour, {{x, streetLevel, streetZ + (yaw == west ? parkingOffset : -parkingOffset)}, yaw}};
+/// A car at the kerb of an east-west street, on the side where traffic heads its way.
+struct KerbSpot {
+    int modelId;
+    int colour;
+    float x;
+    /// The middle of the street.
+    float streetZ;
+    /// East or west.
+    float yaw;
+};
+
+ParkedVehicle AtKerb(const KerbSpot& kerb) {
+    const float side = kerb.yaw == west ? parkingOffset : -parkingOffset;
+    return {kerb.modelId, kerb.colour, {{kerb.x, streetLevel, kerb.streetZ + side}, kerb.yaw}};
 }
 
-/// In a police station's yard, `x` metres east of its door.
-ParkedVehicle InYard(int modelId, SiteId station, float x) {
-    return {modelId, 0, {SiteOf(station).front + Vec3{x, 0, 2}, south}};
+/// A police vehicle in its station's yard, facing the street.
+struct YardSpot {
+    int modelId;
+    SiteId station;
+    /// Metres east of the station's door.
+    float x;
+};
+
+ParkedVehicle InYard(const YardSpot& yard) {
+    return {yard.modelId, 0, {SiteOf(yard.station).front + Vec3{yard.x, 0, 2}, south}};
 }
 
 FuelStationPlace FuelStationOf(SiteId id) {
@@ -58,37 +76,37 @@ Spot Helipad() {
 const std::vector<ParkedVehicle>& ParkedVehicles() {
     constexpr SiteId stationA = SiteId::PoliceStation1, stationB = SiteId::PoliceStation2;
     static const std::vector<ParkedVehicle> vehicles{
-        AtKerb(101, 0, 132, 285, west),
-        AtKerb(105, 1, 288, 200, west),
-        AtKerb(104, 2, 225, 200, east),
-        AtKerb(109, 3, 42, 110, west),
-        AtKerb(102, 4, -48, 285, west),
-        AtKerb(110, 5, 20, 385, east),
-        AtKerb(113, 1, 128, 485, west),
-        AtKerb(103, 0, 48, 590, west),
-        AtKerb(111, 2, -60, 690, east),
-        AtKerb(109, 0, 205, 590, west),
-        AtKerb(106, 3, -160, 485, west),
-        AtKerb(101, 5, -250, 485, east),
-        AtKerb(113, 6, -352, 285, west),
-        AtKerb(110, 2, -264, 110, west),
-        AtKerb(102, 1, -150, 200, east),
-        AtKerb(103, 3, -46, -65, west),
-        AtKerb(104, 5, -364, -150, west),
-        AtKerb(105, 4, -240, -65, east),
-        AtKerb(106, 0, -148, -230, west),
-        AtKerb(111, 1, 42, -150, west),
-        AtKerb(115, 0, 208, -65, west),
-        AtKerb(115, 0, -50, 200, east),
-        InYard(107, stationA, 20),
-        InYard(108, stationA, 25),
-        InYard(112, stationA, 30),
-        InYard(114, stationA, 35),
-        InYard(107, stationB, 20),
-        InYard(108, stationB, 25),
-        InYard(112, stationB, 30),
-        InYard(114, stationB, 35),
-        {116, 0, Helipad()},
+        AtKerb({.modelId = 101, .colour = 0, .x = 132, .streetZ = 285, .yaw = west}),
+        AtKerb({.modelId = 105, .colour = 1, .x = 288, .streetZ = 200, .yaw = west}),
+        AtKerb({.modelId = 104, .colour = 2, .x = 225, .streetZ = 200, .yaw = east}),
+        AtKerb({.modelId = 109, .colour = 3, .x = 42, .streetZ = 110, .yaw = west}),
+        AtKerb({.modelId = 102, .colour = 4, .x = -48, .streetZ = 285, .yaw = west}),
+        AtKerb({.modelId = 110, .colour = 5, .x = 20, .streetZ = 385, .yaw = east}),
+        AtKerb({.modelId = 113, .colour = 1, .x = 128, .streetZ = 485, .yaw = west}),
+        AtKerb({.modelId = 103, .colour = 0, .x = 48, .streetZ = 590, .yaw = west}),
+        AtKerb({.modelId = 111, .colour = 2, .x = -60, .streetZ = 690, .yaw = east}),
+        AtKerb({.modelId = 109, .colour = 0, .x = 205, .streetZ = 590, .yaw = west}),
+        AtKerb({.modelId = 106, .colour = 3, .x = -160, .streetZ = 485, .yaw = west}),
+        AtKerb({.modelId = 101, .colour = 5, .x = -250, .streetZ = 485, .yaw = east}),
+        AtKerb({.modelId = 113, .colour = 6, .x = -352, .streetZ = 285, .yaw = west}),
+        AtKerb({.modelId = 110, .colour = 2, .x = -264, .streetZ = 110, .yaw = west}),
+        AtKerb({.modelId = 102, .colour = 1, .x = -150, .streetZ = 200, .yaw = east}),
+        AtKerb({.modelId = 103, .colour = 3, .x = -46, .streetZ = -65, .yaw = west}),
+        AtKerb({.modelId = 104, .colour = 5, .x = -364, .streetZ = -150, .yaw = west}),
+        AtKerb({.modelId = 105, .colour = 4, .x = -240, .streetZ = -65, .yaw = east}),
+        AtKerb({.modelId = 106, .colour = 0, .x = -148, .streetZ = -230, .yaw = west}),
+        AtKerb({.modelId = 111, .colour = 1, .x = 42, .streetZ = -150, .yaw = west}),
+        AtKerb({.modelId = 115, .colour = 0, .x = 208, .streetZ = -65, .yaw = west}),
+        AtKerb({.modelId = 115, .colour = 0, .x = -50, .streetZ = 200, .yaw = east}),
+        InYard({.modelId = 107, .station = stationA, .x = 20}),
+        InYard({.modelId = 108, .station = stationA, .x = 25}),
+        InYard({.modelId = 112, .station = stationA, .x = 30}),
+        InYard({.modelId = 114, .station = stationA, .x = 35}),
+        InYard({.modelId = 107, .station = stationB, .x = 20}),
+        InYard({.modelId = 108, .station = stationB, .x = 25}),
+        InYard({.modelId = 112, .station = stationB, .x = 30}),
+        InYard({.modelId = 114, .station = stationB, .x = 35}),
+        {.modelId = 116, .colour = 0, .spot = Helipad()},
     };
     return vehicles;
 }

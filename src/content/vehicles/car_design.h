@@ -24,12 +24,14 @@ struct Handling {
     float springHz = 1.65f;
 };
 
+/// One model of car. Its row in `vehicleModels` gives its seats.
 struct CarDesign {
     int modelId;
     const char* name;
     CarBody body;
     Handling handling;
-    /// Empty for a fixed livery, whose body and roof then have the two colours below.
+    /// As many as the row's `colors`, as the server picks among them by index. Empty for a fixed livery, whose body and
+    /// roof then have the two colours below.
     std::vector<Color> paints{};
     Color livery = Color::white;
     Color liveryRoof = livery;
@@ -40,7 +42,9 @@ struct CarDesign {
     std::optional<Vec3> lightBar{};
 };
 
-/// The fifteen cars, by rising id.
+/// The cars, by rising id: a design for each of `vehicleModels` but the helicopter.
 const std::vector<CarDesign>& CarDesigns();
+/// Null when none has that id.
+const CarDesign* FindCarDesign(int modelId);
 
 }  // namespace corvadine::content

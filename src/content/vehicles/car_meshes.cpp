@@ -1,5 +1,7 @@
 #include "content/vehicles/car_meshes.h"
 
+#include <map>
+
 #include "net/model/vehicle_models.h"
 
 namespace corvadine::content {
@@ -266,9 +268,8 @@ CollisionMeshPtr Hull(const CarBody& body) {
                                        {body.RoofHalfWidth(), body.Top(), body.cabin.roofFront}}));
 }
 
-CarMeshes MakeMeshes(const CarDesign& design) {
+CarMeshes MakeMeshes(const CarDesign& design, int seats) {
     const CarBody& body = design.body;
-    const int seats = FindVehicleModel(design.modelId)->seats;
     const bool liveried = design.paints.empty();
     Coachwork work{finish::Lacquer(liveried ? design.livery : Color::white),
                    finish::Lacquer(liveried ? design.liveryRoof : Color::white)};
@@ -294,12 +295,15 @@ CarMeshes MakeMeshes(const CarDesign& design) {
 }  // namespace
 
 const CarMeshes& MeshesOf(const CarDesign& design) {
-    static const std::vector<CarMeshes> all = [] {
-        std::vector<CarMeshes> meshes;
-        for (const CarDesign& each : CarDesigns()) meshes.push_back(MakeMeshes(each));
+    static const std::map<int, CarMeshes> all = [] {
+        std::map<int, CarMeshes> meshes;
+        for (const CarDesign& each : CarDesigns()) {
+            if (const VehicleModelInfo* model = FindVehicleModel(each.modelId))
+                meshes.emplace(each.modelId, MakeMeshes(each, model->seats));
+        }
         return meshes;
     }();
-    return all[&design - CarDesigns().data()];
+    return all.at(design.modelId);
 }
 
 }  // namespace corvadine::content

@@ -11,7 +11,7 @@ struct CarMeshes : VehicleMeshes {
     CollisionMeshPtr hull;
 };
 
-/// All are made at the first call.
+/// All are made at the first call. The design must have a row in `vehicleModels`, which counts its seats.
 const CarMeshes& MeshesOf(const CarDesign& design);
 
 }  // namespace corvadine::content

@@ -43,9 +43,14 @@ void BuildFollowCamera(PlayerController& controller) {
     controller.CarCamera = controller.car_Input->cameraLook = controller.heli_Input->cameraLook = look;
 }
 
-void ParkVehicles(Object& streamer) {
+void ParkVehicles(VehicleStreamer& streamer) {
     for (const auto& [modelId, colour, spot] : plan::ParkedVehicles()) {
-        Object& vehicle = Instantiate(LocalVehicle(modelId).build, spot.position, spot.Rotation(), &streamer);
+        // A garage that keeps a parked car asks the streamer for its model again. One that the streamer cannot make
+        // joins its templates all the same, so that it refuses the scene and names the model.
+        const VehicleTemplate* model = FindVehicleTemplate(streamer.allCarPrefabs, modelId);
+        if (!model) model = &streamer.allCarPrefabs.emplace_back(LocalVehicle(modelId));
+        if (!*model) continue;
+        Object& vehicle = Instantiate(model->build, spot.position, spot.Rotation(), &streamer.object());
         vehicle.Get<VehicleInfo>()->SetColor(colour);
         vehicle.Get<RigidBody>()->startsAsleep = true;
     }
@@ -75,7 +80,7 @@ void BuildVehicleStreamer() {
         BuildGarage(place);
         streamer.garages.emplace_back(BuildGarageSaveSpace(place));
     }
-    ParkVehicles(streamer.object());
+    ParkVehicles(streamer);
 }
 
 void BuildRemoteVehicles() {

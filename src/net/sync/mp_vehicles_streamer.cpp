@@ -69,6 +69,7 @@ void MPVehiclesStreamer::SpawnVehicle(const VehicleSpawnInfo& info) {
 
 void MPVehiclesStreamer::Validate(Wiring& wiring) const {
     wiring.RequireCount(allCarTemplates, vehicleModels.size(), "allCarTemplates");
+    RequireTemplates(wiring, allCarTemplates, "allCarTemplates");
 }
 
 void MPVehiclesStreamer::Start() {

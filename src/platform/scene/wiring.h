@@ -27,6 +27,9 @@ public:
         CheckEntries(list, field);
     }
 
+    /// Any other problem, in words that follow the field's name.
+    void Report(std::string_view field, std::string_view problem);
+
     const std::vector<std::string>& Problems() const { return problems; }
 
 private:
@@ -39,7 +42,6 @@ private:
     }
 
     void CheckLength(std::size_t length, std::size_t least, std::size_t most, std::string_view field);
-    void Report(std::string_view field, std::string_view problem);
 
     std::vector<std::string> problems;
 };

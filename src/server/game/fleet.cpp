@@ -6,6 +6,7 @@
 #include "content/plan/island.h"
 #include "content/plan/places.h"
 #include "platform/base/lists.h"
+#include "platform/base/log.h"
 #include "server/game/wanted.h"
 
 namespace corvadine::server {
@@ -39,8 +40,14 @@ bool Vehicle::IsEmpty() const {
 
 Fleet::Fleet(Roster& roster, RandomSource& random) : roster(roster), random(random) {
     for (const plan::ParkedVehicle& parked : plan::ParkedVehicles()) {
-        const int id = Count(vehicles);
         const VehicleModelInfo* model = FindVehicleModel(parked.modelId);
+        // No client could show it.
+        if (!model) {
+            LogError("a vehicle is parked at ({}, {}) with the model {}, which vehicleModels lacks",
+                     parked.spot.position.x, parked.spot.position.z, parked.modelId);
+            continue;
+        }
+        const int id = Count(vehicles);
         const VehiclePositionInfo pose{
             .forVehicle = id, .position = parked.spot.position, .rotation = parked.spot.Rotation()};
         vehicles.push_back({.info = {id, parked.modelId, parked.colour, pose},

@@ -1,5 +1,7 @@
 #include "world/vehicles/vehicle_info.h"
 
+#include <fmt/core.h>
+
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "core/mode.h"
@@ -292,6 +294,12 @@ VehicleInfo& VehicleTemplate::Make() const {
 const VehicleTemplate* FindVehicleTemplate(const std::vector<VehicleTemplate>& templates, int modelId) {
     const auto found = std::ranges::find(templates, modelId, &VehicleTemplate::modelId);
     return found == templates.end() ? nullptr : &*found;
+}
+
+void RequireTemplates(Wiring& wiring, const std::vector<VehicleTemplate>& templates, std::string_view field) {
+    for (const VehicleTemplate& vehicle : templates) {
+        if (!vehicle) wiring.Report(field, fmt::format("cannot make model {}", vehicle.modelId));
+    }
 }
 
 }  // namespace corvadine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -183,5 +184,7 @@ struct VehicleTemplate {
 
 /// Null if none has that id.
 const VehicleTemplate* FindVehicleTemplate(const std::vector<VehicleTemplate>& templates, int modelId);
+/// Content leaves a template empty for a model that it cannot make; the problem names that model.
+void RequireTemplates(Wiring& wiring, const std::vector<VehicleTemplate>& templates, std::string_view field);
 
 }  // namespace corvadine

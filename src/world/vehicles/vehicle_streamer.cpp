@@ -99,9 +99,12 @@ float VehicleStreamer::IsInRestrictedArea(Vec3 position) const {
 void VehicleStreamer::Validate(Wiring& wiring) const {
     wiring.RequireAtLeast(civilianCarPrefabs, 1, "civilianCarPrefabs");
     wiring.RequireAtLeast(policeCarPrefabs, 1, "policeCarPrefabs");
+    wiring.RequireAtLeast(allCarPrefabs, 1, "allCarPrefabs");
     wiring.Require(swatCarPrefab, "swatCarPrefab");
     wiring.Require(fbiCarPrefab, "fbiCarPrefab");
-    wiring.RequireAtLeast(allCarPrefabs, 1, "allCarPrefabs");
+    RequireTemplates(wiring, civilianCarPrefabs, "civilianCarPrefabs");
+    RequireTemplates(wiring, policeCarPrefabs, "policeCarPrefabs");
+    RequireTemplates(wiring, allCarPrefabs, "allCarPrefabs");
 }
 
 void VehicleStreamer::Start() {

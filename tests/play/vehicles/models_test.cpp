@@ -1,7 +1,10 @@
 #include "content/vehicles/vehicle_templates.h"
 #include "net/model/vehicle_models.h"
+#include "net/sync/mp_vehicles_streamer.h"
 #include "platform/base/lists.h"
+#include "platform/scene/scenes.h"
 #include "support/engine/engine_test.h"
+#include "world/vehicles/vehicle_streamer.h"
 
 namespace corvadine {
 namespace {
@@ -21,6 +24,35 @@ TEST_F(VehicleModels, AreWhatTheServerTakesThemFor) {
         vehicle.driverFigure->SetActive(true);
         StudioShot(fmt::format("vehicle-{}", model.modelId), vehicle.object());
         vehicle.object().SetActive(false);
+    }
+}
+
+TEST_F(VehicleModels, AStreamerGivenAModelWithNoRowOrDesignRefusesItsSceneAndNamesTheModel) {
+    constexpr int newModel = vehicleModels.back().modelId + 1;
+    Scenes::Register("Showroom", [] {
+        auto& streamer = NewObject("VehicleStreamer").Add<VehicleStreamer>();
+        streamer.civilianCarPrefabs = {content::LocalVehicle(101)};
+        streamer.policeCarPrefabs = {content::LocalVehicle(VehicleStreamer::policeCar)};
+        streamer.swatCarPrefab = content::LocalVehicle(VehicleStreamer::swatCar);
+        streamer.fbiCarPrefab = content::LocalVehicle(VehicleStreamer::fbiCar);
+        streamer.allCarPrefabs = {content::LocalVehicle(101), content::LocalVehicle(newModel)};
+    });
+    Scenes::Register("RemoteShowroom", [] {
+        auto& streamer = NewObject("MPVehiclesStreamer").Add<MPVehiclesStreamer>();
+        for (const VehicleModelInfo& model : vehicleModels)
+            streamer.allCarTemplates.push_back(content::NetworkVehicle(model.modelId));
+        streamer.allCarTemplates.back() = content::NetworkVehicle(newModel);
+    });
+    ExpectError(
+        fmt::format("VehicleStreamer on Showroom/VehicleStreamer: allCarPrefabs cannot make model {}", newModel));
+    ExpectError(fmt::format(
+        "MPVehiclesStreamer on RemoteShowroom/MPVehiclesStreamer: allCarTemplates cannot make model {}", newModel));
+    ExpectError("wiring is incomplete");
+
+    for (const char* scene : {"Showroom", "RemoteShowroom"}) {
+        Scenes::Load(scene);
+        RunFrames(2);
+        EXPECT_FALSE(Scenes::IsLoaded(scene)) << scene;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <map>
 
@@ -27,12 +28,18 @@ std::optional<ENetAddress> Resolve(const std::string& name, std::uint16_t port) 
     return address;
 }
 
+/// Reliable messages that await their turn or their acknowledgement.
+std::size_t WaitingCommands(ENetPeer* peer) {
+    return enet_list_size(&peer->outgoingCommands) + enet_list_size(&peer->sentReliableCommands);
+}
+
 }  // namespace
 
 struct Transport::State {
     struct Link {
         ENetPeer* peer;
         enet_uint32 lastAcknowledgement = 0;
+        bool trusted = false;
         float silentSeconds = 0;
         float secondsSincePing = 0;
     };
@@ -44,6 +51,7 @@ struct Transport::State {
         if (!state->host) return nullptr;
         state->host->maximumPacketSize = largestPacket;
         state->host->maximumWaitingData = mostWaitingData;
+        if (settings.maxStrangersPerAddress > 0) state->host->intercept = RefuseCrowds;
         state->settings = std::move(settings);
         return std::unique_ptr<Transport>(new Transport(std::move(state)));
     }
@@ -113,12 +121,39 @@ struct Transport::State {
         return link.silentSeconds < settings.timeoutSeconds;
     }
 
+    /// Before ENet reads a datagram. Only one that belongs to no connection can open one.
+    static int ENET_CALLBACK RefuseCrowds(ENetHost* host, ENetEvent*) {
+        enet_uint16 header;
+        if (!servicing || host->receivedDataLength < sizeof header) return 0;
+        std::memcpy(&header, host->receivedData, sizeof header);
+        const int peerId =
+            ENET_NET_TO_HOST_16(header) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+        if (peerId != ENET_PROTOCOL_MAXIMUM_PEER_ID) return 0;
+        return servicing->StrangersAt(host->receivedAddress.host) >= servicing->settings.maxStrangersPerAddress;
+    }
+
+    std::size_t StrangersAt(enet_uint32 address) const {
+        std::size_t count = 0;
+        for (const ENetPeer& peer : std::span(host->peers, host->peerCount)) {
+            if (peer.state != ENET_PEER_STATE_DISCONNECTED && peer.address.host == address) ++count;
+        }
+        for (const auto& [connection, link] : links) {
+            if (link.trusted && link.peer->address.host == address) --count;
+        }
+        return count;
+    }
+
+    /// The endpoint whose `Pump` is running, which ENet's callback cannot be told.
+    static thread_local State* servicing;
+
     Settings settings;
     ENetHost* host = nullptr;
     std::map<Connection, Link> links;
     Connection lastConnection = 0;
     std::deque<Event> events;
 };
+
+thread_local Transport::State* Transport::State::servicing = nullptr;
 
 std::unique_ptr<Transport> Transport::Open(Settings settings) {
     return State::Create(std::move(settings), nullptr);
@@ -166,14 +201,24 @@ Transport::SendResult Transport::Send(Connection connection, int channel, std::s
     const auto found = state->links.find(connection);
     if (found == state->links.end()) return {SendResult::NotOpen};
     ENetPeer* peer = found->second.peer;
-    const std::size_t queued = enet_list_size(&peer->outgoingCommands) + enet_list_size(&peer->sentReliableCommands);
-    if (queued >= state->settings.maxQueuedSends) return {SendResult::QueueFull};
+    if (WaitingCommands(peer) >= state->settings.maxQueuedSends) return {SendResult::QueueFull};
 
     const enet_uint32 flags = PacketFlags(state->settings.channels.at(channel));
     ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
     if (enet_peer_send(peer, static_cast<enet_uint8>(channel), packet) == 0) return {};
     enet_packet_destroy(packet);
     return {SendResult::Refused};
+}
+
+std::size_t Transport::RoomFor(Connection connection) const {
+    const auto found = state->links.find(connection);
+    if (found == state->links.end()) return 0;
+    return state->settings.maxQueuedSends -
+           std::min(WaitingCommands(found->second.peer), state->settings.maxQueuedSends);
+}
+
+void Transport::Trust(Connection connection) {
+    if (const auto found = state->links.find(connection); found != state->links.end()) found->second.trusted = true;
 }
 
 void Transport::Flush() {
@@ -183,10 +228,12 @@ void Transport::Flush() {
 void Transport::Pump(float elapsedSeconds) {
     // Bounded, so that a flood cannot hold the caller here.
     ENetEvent event;
+    State::servicing = state.get();
     for (std::size_t taken = 0; taken < state->settings.maxQueuedEvents && state->MakeRoom(); ++taken) {
         if (enet_host_service(state->host, &event, 0) <= 0) break;
         state->Take(event);
     }
+    State::servicing = nullptr;
 
     std::vector<Connection> silent;
     for (auto& [connection, link] : state->links) {

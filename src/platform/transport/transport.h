@@ -36,6 +36,9 @@ public:
         std::size_t maxQueuedSends = 256;
         /// Events that may wait to be taken. Beyond it old unreliable ones go, and then the socket waits.
         std::size_t maxQueuedEvents = 256;
+        /// Connections from one address that have not been trusted, opening ones included; 0 for no limit. Beyond
+        /// it that address's attempts are ignored, so that strangers cannot take every connection.
+        std::size_t maxStrangersPerAddress = 0;
     };
 
     /// Names a connection. Never 0 and never used twice.
@@ -65,6 +68,9 @@ public:
     /// Ends a connection once what is queued for it has gone out. Both ends get the event.
     void Disconnect(Connection connection);
 
+    /// Counts it no longer against its address's strangers.
+    void Trust(Connection connection);
+
     /// Whether a message was queued, and if not, why; the number is what an error line shows.
     struct SendResult {
         enum Code : std::uint8_t { Queued, TooLarge, NotOpen, QueueFull, Refused };
@@ -74,6 +80,8 @@ public:
 
     /// Queues a message, unless it is too large, the connection is not open or its queue is full.
     SendResult Send(Connection connection, int channel, std::span<const std::uint8_t> message);
+    /// Reliable messages that could still be queued for it.
+    std::size_t RoomFor(Connection connection) const;
     /// Sends what is queued.
     void Flush();
 

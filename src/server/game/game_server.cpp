@@ -7,10 +7,9 @@ namespace {
 
 /// Beyond the players' own, so that one too many can be let in and then turned away.
 constexpr int spareConnections = 16;
-
-/// What one player sends beyond these is ignored: passing a flood on would overrun everybody else's connection.
-constexpr float longestBurst = 60;
-constexpr float steadyMessagesPerSecond = 15;
+/// Connections from one address that have yet to register. A client registers at once, and a few friends behind one
+/// router may join together, but none can hold the spare connections against everybody else.
+constexpr std::size_t strangersPerAddress = 4;
 
 /// What a client sends by itself does not show that anybody is playing.
 bool IsAutomatic(ByteView bytes) {
@@ -27,9 +26,7 @@ bool Admit(Player& player, ByteView bytes) {
     player.idleSeconds = 0;
     // Positions are merged, so their number makes no difference to the others.
     if (OpOf(bytes) == NetOp::IdentitiesPosUpdate) return true;
-    if (player.recentMessages >= longestBurst) return false;
-    ++player.recentMessages;
-    return true;
+    return player.sending.Spend();
 }
 
 }  // namespace
@@ -39,6 +36,7 @@ Result<std::unique_ptr<GameServer>> GameServer::Start(const GameSettings& settin
     Transport::Settings protocol = ProtocolSettings();
     protocol.maxConnections = maxPlayers + spareConnections;
     protocol.maxQueuedEvents *= maxPlayers;
+    protocol.maxStrangersPerAddress = strangersPerAddress;
     auto transport = Transport::Listen(protocol, settings.address, settings.port);
     if (!transport) return Failure{fmt::format("cannot listen on {}, UDP port {}", settings.address, settings.port)};
     return std::unique_ptr<GameServer>(new GameServer(settings, std::move(transport), accounts, board));
@@ -82,6 +80,7 @@ void GameServer::Update(float elapsedSeconds) {
         Save(*player);
         UpdateLevel(*player);
     }
+    roster.CatchUp();
     transport->Flush();
     PostStatus();
 }
@@ -89,7 +88,7 @@ void GameServer::Update(float elapsedSeconds) {
 void GameServer::Handle(const Transport::Event& event) {
     Player* player = roster.FindByConnection(event.connection);
     switch (event.type) {
-    case Transport::Event::Type::Connected: lingering[event.connection] = lingerSeconds; break;
+    case Transport::Event::Type::Connected: lingering[event.connection] = registerSeconds; break;
     case Transport::Event::Type::Disconnected:
         if (player) Drop(*player);
         lingering.erase(event.connection);
@@ -169,7 +168,7 @@ void GameServer::OnCommand(Player& player, const NetMsg_ClientMessage& command) 
 void GameServer::WatchConnections(float elapsedSeconds) {
     for (Player* player : std::vector(roster.All())) {
         player->idleSeconds += elapsedSeconds;
-        player->recentMessages = MoveTowards(player->recentMessages, 0, steadyMessagesPerSecond * elapsedSeconds);
+        player->sending.Refill(elapsedSeconds);
         if (player->outOfStep) {
             Drop(*player);
         } else if (player->idleSeconds > settings.idleKickSeconds) {

@@ -33,6 +33,8 @@ public:
 
 private:
     static constexpr float lingerSeconds = 10;
+    /// A client registers as soon as it is connected, so this allows for a poor link.
+    static constexpr float registerSeconds = 3;
 
     GameServer(const GameSettings& settings, std::unique_ptr<Transport> transport, Accounts& accounts,
                StatusBoard& board);

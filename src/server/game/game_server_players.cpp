@@ -46,6 +46,7 @@ void GameServer::Register(Transport::Connection connection, const std::string& u
     Player* player = roster.Add(connection, account->id, stats);
     if (!player) return transport->Disconnect(connection);
     lingering.erase(connection);
+    transport->Trust(connection);
     player->info.playerName = account->DisplayName();
     player->info.playerLevel = player->inventory.Level();
 

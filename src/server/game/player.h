@@ -1,12 +1,14 @@
 #pragma once
 
 #include <bitset>
+#include <deque>
 #include <optional>
 
 #include "net/model/mp_player_info.h"
 #include "net/wire/position_message.h"
 #include "platform/math/bounds.h"
 #include "platform/transport/transport.h"
+#include "server/game/allowance.h"
 #include "server/game/inventory.h"
 
 namespace corvadine::server {
@@ -22,6 +24,12 @@ inline bool IsInWorld(Vec3 place) {
     constexpr Vec3 reach{3276, 327, 3276};
     return Bounds{-reach, reach}.Contains(place);
 }
+
+/// What a player may send that concerns the others: passing a flood on would overrun everybody else's connection.
+constexpr Allowance sendingAllowance{60, 15};
+/// Chat lines, or private messages, that a player is sent. His client shows only the last few of each, and more would
+/// crowd out what he must be told.
+constexpr Allowance hearingAllowance{7, 3};
 
 /// One who has registered with the game server. Timers are seconds left, and 0 while they are not running.
 struct Player {
@@ -60,9 +68,13 @@ struct Player {
     float idleSeconds = 0;
     /// Messages that he can be sent before his client falls behind; negative when it has.
     float spareMessages = 0;
-    /// Messages that he has lately sent which may concern the others, less what time has forgiven.
-    float recentMessages = 0;
-    /// A reliable message could not be queued, so he can no longer be kept in step.
+    /// For messages that he sends which may concern the others.
+    Allowance sending = sendingAllowance;
+    Allowance chatLinesHeard = hearingAllowance;
+    Allowance privateMessagesHeard = hearingAllowance;
+    /// Reliable messages, in order, for which his connection had no room yet.
+    std::deque<Bytes> backlog;
+    /// Too many reliable messages await him, so he can no longer be kept in step.
     bool outOfStep = false;
 
     // Where he is.

@@ -58,13 +58,37 @@ void Roster::SendUnreliably(Player& to, const NetMsg_IdentitiesPosUpdate& positi
 
 void Roster::SendReliably(Player& to, ByteView bytes) {
     Charge(to);
-    if (!transport.Send(to.connection, NetChannel::ReliableInOrderPlayers, bytes)) to.outOfStep = true;
+    if (to.backlog.empty() && transport.Send(to.connection, NetChannel::ReliableInOrderPlayers, bytes)) return;
+    if (to.backlog.size() >= longestBacklog) {
+        to.outOfStep = true;
+    } else {
+        to.backlog.emplace_back(bytes.begin(), bytes.end());
+    }
+}
+
+void Roster::CatchUp() {
+    for (Player* player : present) {
+        std::deque<Bytes>& backlog = player->backlog;
+        while (!backlog.empty() &&
+               transport.Send(player->connection, NetChannel::ReliableInOrderPlayers, backlog.front())) {
+            backlog.pop_front();
+        }
+    }
+}
+
+void Roster::SendIfRoom(Player& to, Allowance& allowance, ByteView bytes) {
+    const bool busy = !to.backlog.empty() || transport.RoomFor(to.connection) <= roomForWhatMustArrive;
+    if (busy || !allowance.Spend()) return;
+    Charge(to);
+    transport.Send(to.connection, NetChannel::ReliableInOrderPlayers, bytes);
 }
 
 void Roster::Advance(float elapsedSeconds) {
     now += elapsedSeconds;
     for (Player* player : present) {
         player->spareMessages = std::min(player->spareMessages + messagesPerSecond * elapsedSeconds, largestBalance);
+        player->chatLinesHeard.Refill(elapsedSeconds);
+        player->privateMessagesHeard.Refill(elapsedSeconds);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "net/wire/chat_messages.h"
 #include "net/wire/session_messages.h"
 #include "server/game/player.h"
 
@@ -61,6 +62,16 @@ public:
         }
     }
     void SendUnreliably(Player& to, const NetMsg_IdentitiesPosUpdate& positions);
+    /// Queues what waits in the backlogs as their connections make room.
+    void CatchUp();
+    /// Others' words are not worth his connection: beyond his allowance, or while his connection is busy, he misses
+    /// them.
+    void SendWords(Player& to, const NetMsg_ChatMessage& line) {
+        SendIfRoom(to, to.chatLinesHeard, line.CustomSerialize());
+    }
+    void SendWords(Player& to, const NetMsg_PrivateMessage& letter) {
+        SendIfRoom(to, to.privateMessagesHeard, letter.CustomSerialize());
+    }
 
     void Advance(float elapsedSeconds);
     /// Seconds since the server started.
@@ -73,7 +84,13 @@ private:
     /// Keeps room for the positions, however many optional messages there are.
     static constexpr float reserveMessages = 3;
 
+    /// Of the messages that may await a client's acknowledgement, so many are kept for those that must arrive.
+    static constexpr std::size_t roomForWhatMustArrive = 128;
+    /// What others can make happen at once, many times over: a burst only delays him.
+    static constexpr std::size_t longestBacklog = 2048;
+
     void SendReliably(Player& to, ByteView bytes);
+    void SendIfRoom(Player& to, Allowance& allowance, ByteView bytes);
 
     Transport& transport;
     /// By connection id.

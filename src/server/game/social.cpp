@@ -14,7 +14,7 @@ void Social::OnChat(const Player& sender, ByteView bytes) {
     line.fromPlayer = sender.id;
     line.color = 0;
     for (Player* reader : roster.All()) {
-        if (!teamOnly || reader->Team() == sender.Team()) roster.Send(*reader, line);
+        if (!teamOnly || reader->Team() == sender.Team()) roster.SendWords(*reader, line);
     }
 }
 
@@ -22,7 +22,7 @@ void Social::OnPrivateMessage(const Player& sender, ByteView bytes) {
     NetMsg_PrivateMessage letter;
     if (!letter.ReadAsTyped(bytes) || letter.message.empty()) return;
     Player* addressee = roster.Find(std::exchange(letter.player, sender.id));
-    if (addressee && addressee != &sender) roster.Send(*addressee, letter);
+    if (addressee && addressee != &sender) roster.SendWords(*addressee, letter);
 }
 
 void Social::OnFriendship(Player& sender, int otherId, int state) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace corvadine {
 namespace {
 
@@ -98,6 +101,35 @@ TEST(Transport, APortInUseIsRefusedAndADeadOneStaysSilent) {
     ASSERT_TRUE(client->Connect("127.0.0.1", port));
     for (int second = 0; second < 7; ++second) client->Pump(1);
     EXPECT_FALSE(client->NextEvent());
+}
+
+TEST(Transport, StrangersFromOneAddressHoldOnlyTheirShareUntilTrusted) {
+    Transport::Settings settings = Settings();
+    settings.maxConnections = 8;
+    settings.maxStrangersPerAddress = 2;
+    const auto server = Transport::Listen(settings, "127.0.0.1", 0);
+    std::vector<std::unique_ptr<Transport>> clients;
+    for (const char* from : {"127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.2"}) {
+        clients.push_back(Transport::Listen(Settings(), from, 0));
+        ASSERT_TRUE(clients.back()->Connect("127.0.0.1", server->Port()));
+    }
+    std::vector<Transport::Connection> opened;
+    // ENet repeats a refused attempt on the wall clock.
+    const auto exchange = [&](std::size_t until, std::chrono::milliseconds patience) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (opened.size() < until && std::chrono::steady_clock::now() < deadline) {
+            for (auto& client : clients) client->Pump(0.01f);
+            server->Pump(0.01f);
+            for (const auto& event : TakeAll(*server)) opened.push_back(event.connection);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    exchange(4, std::chrono::milliseconds(1500));
+    EXPECT_EQ(opened.size(), 3) << "two from the first address and one from the second";
+
+    server->Trust(opened[0]);
+    exchange(4, std::chrono::milliseconds(4000));
+    EXPECT_EQ(opened.size(), 4);
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ constexpr int keep = MPPlayerInfo::unchanged;
 
 }  // namespace
 
-Peer::Peer(std::string name, std::string uid, int port)
+Peer::Peer(std::string name, std::string uid, int port, const std::string& from)
     : name(std::move(name)),
       uid(std::move(uid)),
-      transport(Transport::Open(ProtocolSettings())),
+      transport(from.empty() ? Transport::Open(ProtocolSettings()) : Transport::Listen(ProtocolSettings(), from, 0)),
       connection(*transport->Connect("127.0.0.1", static_cast<std::uint16_t>(port))) {}
 
 void Peer::Update(float elapsedSeconds) {

@@ -35,7 +35,8 @@ public:
         std::optional<PlayerPositionInfo> position;
     };
 
-    Peer(std::string name, std::string uid, int port);
+    /// `from` is the local address that he sends from, when it is not the system's choice.
+    Peer(std::string name, std::string uid, int port, const std::string& from = {});
 
     void Update(float elapsedSeconds);
 

@@ -57,8 +57,8 @@ void TestServer::MakeWanted(int playerId, float seconds) {
     server::MakeWanted(game->Players(), *game->Players().Find(playerId), seconds);
 }
 
-Peer& TestServer::Connect(const std::string& name, const std::string& uid) {
-    Peer& peer = peers.emplace_back(name, uid, GamePort());
+Peer& TestServer::Connect(const std::string& name, const std::string& uid, const std::string& from) {
+    Peer& peer = peers.emplace_back(name, uid, GamePort(), from);
     Settle();
     return peer;
 }

@@ -60,8 +60,8 @@ public:
 
     // Peers
 
-    /// In the lobby, unless he is turned away.
-    Peer& Connect(const std::string& name, const std::string& uid);
+    /// In the lobby, unless he is turned away. `from` is as for `Peer`.
+    Peer& Connect(const std::string& name, const std::string& uid, const std::string& from = {});
     /// With a new account, standing in the city.
     Peer& Join(const std::string& name, int team, plan::Spot where, const Arrange& arrange = {}, int character = 0);
 

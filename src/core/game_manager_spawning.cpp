@@ -105,7 +105,8 @@ void GameManager::PlacePlayerAtSpawn() {
     }
     const Pose spawn =
         playerTeam == Robber ? robberSpawns[lastRobberSpawn++ % robberSpawns.size()] : copSpawns[NextCopSpawn()];
-    playerPosition->SetPlayerPosition(spawn.position, spawn.rotation.EulerAngles(), false, false);
+    const Vec3 place = InMultiplayer() ? multiPlayer->SpawnPlaceAt(spawn) : spawn.position;
+    playerPosition->SetPlayerPosition(place, spawn.rotation.EulerAngles(), false, false);
 }
 
 /// A station that is being raided sends its cop to the other. If that is raided too, no advert covers his arrival.

@@ -39,6 +39,9 @@ protected:
     void PlacePlayer(plan::Spot where);
     static plan::Spot OutsideOf(plan::SiteId site) { return plan::SiteOf(site).Doorstep(); }
     static void SetHour(float hour);
+    /// As a network that has adverts to give: interstitials and banners load too, as plain cards. Without this only the
+    /// rewarded video has a stand-in.
+    static void FillEveryAdvert();
     /// While on, he is healed before every frame.
     void KeepAlive(bool on = true) { keptAlive = on; }
     /// Turns his body and head to a point at once.

@@ -34,7 +34,7 @@ protected:
         WaitForControl();
         Learn("Wallet");
         TapKey(Key::M);
-        LearnAndTap({"Change Team", "Confirm", "COPS", "Spawn", "Advert/Close"});
+        LearnAndTap({"Change Team", "Confirm", "COPS", "Spawn"});
         server.StopGame();
         Learn("OK");
         Quit();
@@ -59,7 +59,7 @@ protected:
     /// Each spawn of a cop is at the other of the two stations.
     static void MoveToTheOtherStation(RealGame& game) {
         game.desktop.Do("key m");
-        for (const char* button : {"Change Team", "Confirm", "COPS", "Spawn", "Advert/Close"}) game.Click(button);
+        for (const char* button : {"Change Team", "Confirm", "COPS", "Spawn"}) game.Click(button);
         game.Expect("other-station", [&] { return game.Sees("Wallet"); });
     }
 
@@ -95,7 +95,7 @@ TEST_F(TwoPlayers, MeetOnTheRealServer) {
 
     EXPECT_EQ(host.Stop(), EXIT_SUCCESS);
     ann.Click("OK");
-    ann.Expect("menu", [&] { return ann.Sees("Multiplayer") || ann.Sees("Advert/Close"); });
+    ann.Expect("menu", [&] { return ann.Sees("Multiplayer"); });
     ann.ExpectCleanStop();
 }
 

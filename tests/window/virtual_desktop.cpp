@@ -27,7 +27,9 @@ std::string VirtualDesktop::Do(std::string_view command) const {
 }
 
 void VirtualDesktop::Click(Vec2 pixel) const {
-    Do(fmt::format("mousemove {} {} click 1", RoundToInt(pixel.x), height - RoundToInt(pixel.y)));
+    // As a hand does it: it comes to rest over the button before it presses, and the press takes a moment.
+    Do(fmt::format("mousemove {} {} sleep 0.2 mousedown 1 sleep 0.15 mouseup 1", RoundToInt(pixel.x),
+                   height - RoundToInt(pixel.y)));
 }
 
 /// The server keeps its screen in an XWD file: a header of big-endian words, a colour table, and rows of B G R X.

@@ -21,7 +21,7 @@ public:
         // Only a banner can be shown twice.
         ready = format == AdvertFormat::Banner;
         shown = Instantiate([this]() -> Object& {
-            return provider.view(format, [self = weak_from_this()](bool watchedToEnd) {
+            return View()([self = weak_from_this()](bool watchedToEnd) {
                 if (const auto advert = self.lock()) advert->Dismiss(watchedToEnd);
             });
         });
@@ -42,8 +42,10 @@ private:
         });
     }
 
+    const PlaceholderAdverts::View& View() const { return provider.views[static_cast<std::size_t>(format)]; }
+
     void FinishLoading() {
-        if (!provider.view) return failedToLoad.Raise();
+        if (!View()) return failedToLoad.Raise();
         ready = true;
         if (format == AdvertFormat::Banner) Show();
         loaded.Raise();

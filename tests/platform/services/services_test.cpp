@@ -39,7 +39,7 @@ TEST_F(Services, TheUserAndHisAchievementsSurviveARestartButNotHisSignOut) {
 
 TEST_F(Services, AVideoRewardsOnlyWhoeverWatchesItToTheEnd) {
     PlaceholderAdverts::Close close;
-    PlaceholderAdverts::SetView([&](AdvertFormat, PlaceholderAdverts::Close given) -> Object& {
+    PlaceholderAdverts::SetView(AdvertFormat::Rewarded, [&](PlaceholderAdverts::Close given) -> Object& {
         close = std::move(given);
         return NewObject("advert");
     });
@@ -55,6 +55,22 @@ TEST_F(Services, AVideoRewardsOnlyWhoeverWatchesItToTheEnd) {
         RunFrames();
         EXPECT_EQ(rewarded, watched);
         EXPECT_FALSE(FindObject("advert"));
+    }
+}
+
+TEST_F(Services, AnAdvertOfAFormatWithoutALookFailsToLoadAndShowsNothing) {
+    PlaceholderAdverts::SetView(AdvertFormat::Rewarded,
+                                [](const PlaceholderAdverts::Close&) -> Object& { return NewObject("video"); });
+    const Object& listener = NewObject("listener");
+    for (const AdvertFormat format : {AdvertFormat::Interstitial, AdvertFormat::Banner}) {
+        bool failed = false;
+        const auto advert = Adverts::Current().Request(format, "unit");
+        advert->failedToLoad.Connect(listener, [&] { failed = true; });
+        RunFrames(2);
+        advert->Show();
+        RunFrames(2);
+        EXPECT_TRUE(failed && !advert->IsLoaded());
+        EXPECT_FALSE(FindObject("video"));
     }
 }
 

@@ -29,8 +29,21 @@ protected:
     }
 };
 
+TEST_F(Interstitials, OnADesktopNoneComesBetweenThePlayerAndTheGame) {
+    StartAs(Robber);
+    EmptyTheStreets();
+    LastShown() = Time::Now() - 901;
+    EXPECT_FALSE(TakeABreak());
+    Me().GiveDamage(200, nullptr, true);
+    WaitForRespawn();
+    EXPECT_TRUE(CanTap("Stick"));
+    EXPECT_FALSE(ReturnToTheMenu());
+    EXPECT_TRUE(CanTap("Robbers"));
+}
+
 TEST_F(Interstitials, WaitForAQuietBreakAQuarterOfAnHourApart) {
     StartAs(Robber);
+    FillEveryAdvert();
     EmptyTheStreets();
     LastShown() = Time::Now() - 890;
     EXPECT_FALSE(TakeABreak());
@@ -52,6 +65,7 @@ TEST_F(Interstitials, KeepTheKeysFromTheGameThatTheyHide) {
     const plan::Street& road = plan::Streets().front();
     StartAs(Robber,
             plan::Spot{road.carriageway.CenterAt(plan::streetLevel), road.runsEastWest ? plan::east : plan::north});
+    FillEveryAdvert();
     EmptyTheStreets();
     LastShown() = Time::Now() - 901;
     PressKey(Key::W);
@@ -72,6 +86,7 @@ TEST_F(Interstitials, KeepTheKeysFromTheGameThatTheyHide) {
 
 TEST_F(Interstitials, GreetAReturnToTheMenuAtMostEveryTwoMinutes) {
     StartAs(Cop);
+    FillEveryAdvert();
     LastShown() = Time::Now() - 121;
     EXPECT_TRUE(ReturnToTheMenu());
     CloseAdvert();

@@ -166,6 +166,7 @@ TEST_F(OnFoot, TheSeaDrownsHimAndHeStartsAfreshAtTheNextSpawnPoint) {
         return static_cast<std::size_t>(nearest - spawns.begin());
     };
     StartAs(Robber);
+    FillEveryAdvert();
     EXPECT_FALSE(AdvertShows()) << "the first spawn is spared";
     const std::size_t firstSpawn = nearestSpawn();
 

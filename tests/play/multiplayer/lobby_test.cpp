@@ -106,5 +106,19 @@ TEST_F(Lobby, ATeamClosesAtTwelveAndItsListFollowsWhoComesAndGoes) {
     Shot("lobby-cop");
 }
 
+TEST_F(Lobby, ACopWhoSpawnsWhereOthersStandKeepsClearOfThem) {
+    // Someone who spawned a moment ago stands on each station's spot.
+    for (int station = 0; station < 2; ++station)
+        server.Join(fmt::format("Cop{}", station), Cop, plan::CopSpawns()[station]);
+    HaveAccount("Ann");
+    EnterLobby();
+    SpawnAs(Cop);
+    const auto awayFrom = [](const plan::Spot& spot) { return Distance(Here().XZ(), spot.position.XZ()); };
+    const float nearest = std::min(awayFrom(plan::CopSpawns()[0]), awayFrom(plan::CopSpawns()[1]));
+    EXPECT_GT(nearest, 1);
+    EXPECT_LT(nearest, 4) << "still at the station";
+    Shot("spawn-beside");
+}
+
 }  // namespace
 }  // namespace corvadine

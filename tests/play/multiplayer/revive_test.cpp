@@ -25,6 +25,7 @@ protected:
     /// The two of them stand in the hall, and their robbery has begun. Gives the other.
     Peer& RobWith(const std::string& mateName, const TestServer::Arrange& mine, const TestServer::Arrange& his) {
         JoinAs("Robin", Robber, OutsideOf(site), mine);
+        FillEveryAdvert();
         EnterSite(site);
         server.Join("Cid", Cop, Ahead(0));
         Peer& mate = Meet(mateName, Robber, {InSite(site, 0, 8), plan::south}, his);

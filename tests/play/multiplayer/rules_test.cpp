@@ -81,7 +81,7 @@ TEST_F(Rules, ChangingTeamGoesThroughTheLobbyAndLeavesSingleplayerMoneyAlone) {
     EXPECT_FALSE(Multiplayer::Instance()->isSpawned);
 
     SpawnAs(Cop);
-    CloseAdvert();
+    EXPECT_FALSE(AdvertShows()) << "no network has an advert for a desktop";
     EXPECT_TRUE(Multiplayer::Instance()->isSpawned);
     EXPECT_TRUE(CanTap("Stick"));
     EXPECT_EQ(Stored("r_money"), 3000);

@@ -28,54 +28,29 @@ private:
     }
 };
 
-void AddBanner(Canvas& canvas) {
-    Image& plate = AddPanel(canvas, "Banner", Place::At(Align::Top, {0, -4}, {320, 50}));
-    AddLabel(plate, "Text", Place::Filling(8), "Advertisement", {.size = theme::headingSize}, theme::dimText);
-}
-
-DialogParts AddFullScreenAdvert(Canvas& canvas, Icon icon) {
+/// There is no advert service on a desktop, so the video that the player asks for is all that stands in for one.
+Object& BuildVideo(const Close& close) {
+    Canvas& canvas = AddCanvas(nullptr, "Advert", theme::order::adverts);
     Image& scrim = AddScrim(canvas, "Scrim");
     scrim.SetColor(theme::panel.WithAlpha(1));
     scrim.object().Add<CoversTheGame>();
     const DialogParts dialog = AddDialog(canvas, "Card", {420, 260}, "Advertisement");
     dialog.panel.SetColor(theme::card);
-    AddIcon(dialog, icon, Place::Centered({84, 84}, {0, 12}), theme::dimText);
-    return dialog;
-}
+    AddIcon(dialog, Icon::Play, Place::Centered({84, 84}, {0, 12}), theme::dimText);
 
-Label& AddCaption(Under dialog, std::string text) {
-    return AddLabel(dialog, "Caption", Place::BottomBand(42, 24, 20), std::move(text), {}, theme::dimText);
-}
-
-void AddInterstitial(Canvas& canvas, const Close& close) {
-    const DialogParts dialog = AddFullScreenAdvert(canvas, Icon::Display);
-    AddCaption(dialog, "An advert would be shown here.");
-    AddCloseButton(dialog).WithKey(Key::Escape).Does([close] { close(false); });
-}
-
-void AddVideo(Canvas& canvas, const Close& close) {
-    const DialogParts dialog = AddFullScreenAdvert(canvas, Icon::Play);
     auto& playback = canvas.object().Add<Playback>();
-    playback.caption = AddCaption(dialog, "Watch to the end for your reward.");
+    playback.caption = AddLabel(dialog, "Caption", Place::BottomBand(42, 24, 20), "Watch to the end for your reward.",
+                                {}, theme::dimText);
     playback.bar = AddProgressBar(dialog, "Progress", Place::BottomBand(24, 8, 40), theme::gold);
     playback.bar->SetFill(0);
     AddCloseButton(dialog).WithKey(Key::Escape).Does([close, &playback] { close(playback.IsOver()); });
-}
-
-Object& BuildPlaceholder(AdvertFormat format, const Close& close) {
-    Canvas& canvas = AddCanvas(nullptr, "Advert", theme::order::adverts);
-    switch (format) {
-    case AdvertFormat::Banner: AddBanner(canvas); break;
-    case AdvertFormat::Interstitial: AddInterstitial(canvas, close); break;
-    case AdvertFormat::Rewarded: AddVideo(canvas, close); break;
-    }
     return canvas.object();
 }
 
 }  // namespace
 
 void BuildAdverts() {
-    PlaceholderAdverts::SetView(BuildPlaceholder);
+    PlaceholderAdverts::SetView(AdvertFormat::Rewarded, BuildVideo);
     auto& manager = NewObject("Adverts").Add<CustomAdsManager>();
     manager.gameUnits = {"corvadine/interstitial", "corvadine/banner", "corvadine/rewarded"};
     manager.testUnits = {"test/interstitial", "test/banner", "test/rewarded"};

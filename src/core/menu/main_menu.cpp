@@ -36,6 +36,7 @@ void GreetReturningPlayer(MainDialog& dialog) {
 
 void MainMenu::Validate(Wiring& wiring) const {
     wiring.RequireAtLeast(menus, 1, "menus");
+    wiring.Require(performanceNote, "performanceNote");
     for (const Tab& tab : settingsTabs) wiring.Require(tab.button && tab.panel, "settingsTabs");
     for (const Tab& tab : presetButtons) wiring.Require(tab.button, "presetButtons");
     wiring.Require(musicToggle, "musicToggle");
@@ -98,13 +99,9 @@ Routine MainMenu::ScaleIn(Ref<Object> panel) {
 }
 
 void MainMenu::LoadSingleplayer(int team) {
-    // The press is never lost to the check: a player who has seen enough of the menu has waited long enough.
-    if (performanceCheck) {
-        performanceCheck.Stop();
-        const FPSCounter& counter = *GameController::Instance()->object().Get<FPSCounter>();
-        ConcludePerformanceCheck(counter.IsFinished() || counter.ChecksDone() > 1);
-    }
-    GameController::Instance()->LoadSingleplayer(team);
+    if (!performanceCheck) return GameController::Instance()->LoadSingleplayer(team);
+    forceResult = true;
+    performanceNote->SetActive(true);
 }
 
 Routine MainMenu::CheckPerformance() {
@@ -112,19 +109,17 @@ Routine MainMenu::CheckPerformance() {
     const Ref<FPSCounter> counter = GameController::Instance()->object().Get<FPSCounter>();
     counter->StartDeviceCheck();
     const float giveUpAt = Time::Now() + longestCheckSeconds;
+    const auto hasResult = [&] { return counter->IsFinished() || (forceResult && counter->ChecksDone() > 1); };
     do co_await NextFrame();
-    while (!counter->IsFinished() && Time::Now() <= giveUpAt);
-    ConcludePerformanceCheck(counter->IsFinished());
-}
+    while (!hasResult() && Time::Now() <= giveUpAt);
 
-void MainMenu::ConcludePerformanceCheck(bool hasResult) {
-    FPSCounter& counter = *GameController::Instance()->object().Get<FPSCounter>();
-    if (const float rate = hasResult ? counter.GetResult() : 0; rate >= leastCredibleRate) {
+    if (const float rate = counter->GetResult(); hasResult() && rate >= leastCredibleRate) {
         const bool high = PlayerData::Instance()->GetBoolSetting(PlayerData::HighGraphics);
         if (high && rate < smoothRate) TogglePressed(Switch::MediumGraphics);
         KeyValueStore::SetInt(performanceKey, 1);
     }
-    counter.SetEnabled(false);
+    counter->SetEnabled(false);
+    performanceNote->SetActive(false);
 }
 
 }  // namespace corvadine

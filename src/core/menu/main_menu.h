@@ -13,7 +13,7 @@ class Material;
 class Slider;
 
 /// Shows one of the main menu's panels at a time, holds the settings, and starts single-player. On the first runs it
-/// also measures the frame rate while the player looks at the menu, and lowers the graphics of a slow device.
+/// also measures the frame rate, and lowers the graphics of a slow device.
 class MainMenu final : public Component {
 public:
     enum class SettingsPanel { Audio = 1, Graphics, Controls };
@@ -22,6 +22,8 @@ public:
 
     /// The first is shown first.
     std::vector<Ref<Object>> menus;
+    /// Tells a player whose team button did nothing that the frame rate is still being measured.
+    Ref<Object> performanceNote;
 
     /// Audio, graphics and controls.
     std::array<Tab, 3> settingsTabs;
@@ -53,7 +55,7 @@ public:
     /// Makes way for a dialog.
     void TempHideMenu();
 
-    /// A measuring of the frame rate that is under way ends here, with what it has.
+    /// While the frame rate is being measured this only hurries that along, and the player must press again.
     void LoadSingleplayer(int team);
     void UpdateAchievementsMenu() { achievements.Rebuild(); }
 
@@ -69,14 +71,13 @@ private:
 
     Routine ScaleIn(Ref<Object> panel);
     Routine CheckPerformance();
-    /// Believes a result of at least two averages, and otherwise leaves the check to the next visit of the menu.
-    void ConcludePerformanceCheck(bool hasResult);
     void ChoosePreset(int flag);
     void ShowBackdrop();
 
     Ref<Object> activeMenu;
     bool menuChanging = false;
     RoutineHandle performanceCheck;
+    bool forceResult = false;
 };
 
 }  // namespace corvadine

@@ -126,24 +126,20 @@ TEST_F(Menu, TheFirstRunFitsTheGraphicsToTheFrameRate) {
     }
 }
 
-TEST_F(Menu, ATeamButtonEndsTheCheckWithWhatItHasAndLeadsToTheCity) {
+TEST_F(Menu, ATeamButtonOnlyHurriesTheCheckAndThenLeadsToTheCity) {
     KeyValueStore::SetInt("ConsentStatus", 1);
-    const struct {
-        float seconds;
-        int checked;
-    } presses[] = {{0.5f, 0}, {4, 0}, {12, 1}};
-    for (const auto [seconds, checked] : presses) {
-        KeyValueStore::SetInt("PerformanceCheck", 0);
-        Launch();
-        WaitForHome();
-        RunAtRate(60, seconds);
-        Tap("Cops");
-        WaitForControl();
-        EXPECT_EQ(Game().playerTeam, Cop) << seconds;
-        // Two averages of the frame rate take eight seconds.
-        EXPECT_EQ(Stored("PerformanceCheck"), checked) << seconds;
-        Quit();
-    }
+    Launch();
+    Tap("Cops");
+    EXPECT_FALSE(App().isSingleplayer);
+    EXPECT_TRUE(TextsFit());
+    Shot("menu-tuning");
+    WaitForTextToGo("Tuning the graphics", 10);
+
+    Tap("Cops");
+    WaitForControl();
+    EXPECT_EQ(Game().playerTeam, Cop);
+    RunFor(2.1f);
+    EXPECT_FALSE(Music().IsPlaying());
 }
 
 TEST_F(Menu, DialogsTakeTheMenusPlaceAndAReviewIsAskedEveryOtherTime) {

@@ -81,6 +81,12 @@ void FillHomePanel(MainMenu& menu, Object& home, Object& online, Object& setting
     AddButton(row, Place::Column(1, 2, theme::gap), "Settings")
         .WithIcon(Icon::Gear)
         .Calls(menu, &MainMenu::ShowMenu, &settings);
+
+    Image& note = AddPanel(teams, "Note", {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {14, 0}, {230, 56}});
+    AddLabel(note, "Text", Place::Filling(8), "Tuning the graphics to this device.\nPress again when this goes away.",
+             {.bold = false});
+    menu.performanceNote = note.object();
+    note.object().SetActive(false);
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ inline bool IsInWorld(Vec3 place) {
 
 /// What a player may send that concerns the others: passing a flood on would overrun everybody else's connection.
 constexpr Allowance sendingAllowance{60, 15};
-/// Chat lines, or private messages, that a player is sent. His client shows only the last few of each, and more would
-/// crowd out what he must be told.
-constexpr Allowance hearingAllowance{7, 3};
+/// Chat lines, or private messages, that a player is sent. A burst from a few friends passes whole, but a flood from
+/// many would crowd out what he must be told, and his client shows only the last few anyway.
+constexpr Allowance hearingAllowance{20, 5};
 
 /// One who has registered with the game server. Timers are seconds left, and 0 while they are not running.
 struct Player {

@@ -73,6 +73,30 @@ void Multiplayer::OnSpawned() {
     if (client.charactersStreamer) client.charactersStreamer->SyncCharactersWithPlayersList(true);
 }
 
+// A spawn point is one spot, and the players of a team who arrive together would stand inside each other. So each
+// has a place of his own in a row across the spot, picked by his id, unless someone stands there already.
+Vec3 Multiplayer::SpawnPlaceAt(const Pose& spawn) const {
+    constexpr int places = 5;
+    constexpr float spacingMetres = 1.2f;
+    constexpr float takenWithinMetres = 0.9f;
+    const MPClient& client = *MPClient::Instance();
+    const Vec3 across = spawn.rotation * Vec3::right;
+    const auto placeOf = [&](int slot) {
+        const int side = (slot + 1) / 2 * (slot % 2 == 1 ? 1 : -1);
+        return spawn.position + across * (spacingMetres * static_cast<float>(side));
+    };
+    const auto isFree = [&](Vec3 place) {
+        return std::ranges::none_of(client.playersList.ConnectedIds(), [&](int player) {
+            return player != client.myPlayerId && Distance(PositionOf(player).XZ(), place.XZ()) < takenWithinMetres;
+        });
+    };
+    const int first = client.myPlayerId % places;
+    for (int step = 0; step < places; ++step) {
+        if (const Vec3 place = placeOf((first + step) % places); isFree(place)) return place;
+    }
+    return placeOf(first);
+}
+
 void Multiplayer::AfterPlayerDeath() {
     MPClient::Instance()->ClearPlayersReviveInfo();
     AnnounceSpawned(false);

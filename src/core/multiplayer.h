@@ -44,6 +44,8 @@ public:
     void SetPlayerTeam();
     void ChangePlayerTeam();
     void OnSpawned();
+    /// Where at a spawn point the player is to stand, out of the way of the others who spawned there.
+    Vec3 SpawnPlaceAt(const Pose& spawn) const;
     void AfterPlayerDeath();
     void OnPlayerEnterVehicle(VehicleInfo& vehicle, int seat);
     void OnPlayerExitVehicle(VehicleInfo& vehicle);
@@ -57,8 +59,6 @@ public:
     /// Area 0 is police station 1, and area 1 is station 2.
     bool InOtherArea(int player, int areaId) const;
     bool IsStationRaided(int areaId) const;
-    /// Where at a spawn point the player is to stand, out of the way of the others who spawned there.
-    Vec3 SpawnPlaceAt(const Pose& spawn) const;
 
     void OnPlayerShoot(std::span<const TargetHitInfo> hits);
     /// May warn the player on the HUD.

@@ -1,8 +1,11 @@
 #include "content/vehicles/helicopter.h"
 
 #include "content/city/city_light.h"
+#include "content/kit/lettering.h"
 #include "content/kit/models.h"
+#include "content/plan/island.h"
 #include "content/plan/places.h"
+#include "content/plan/sites.h"
 #include "content/vehicles/vehicle_parts.h"
 #include "content/vehicles/vehicle_sounds.h"
 #include "net/model/vehicle_models.h"
@@ -222,6 +225,31 @@ VehicleInfo& BuildHelicopter() {
     return vehicle;
 }
 
+namespace {
+
+/// The pad lies behind the station's yard, so a board on the station's front shows the way to it from the street.
+void AddHelipadSign() {
+    constexpr float width = 3.6f, height = 0.9f, aboveGround = 3.3f;
+    const plan::Site& station = plan::SiteOf(plan::SiteId::PoliceStation1);
+    const Vec3 centre{station.building.maxX - width / 2 - 1, plan::groundLevel + aboveGround, station.front.z};
+    MeshBuilder mesh;
+    mesh.Box({0, 0, -0.05f}, {width, height, 0.1f}, palette::navy);
+    const Finish white = Finish(palette::white).LitAtNight();
+    AddLettering(mesh, "HELIPAD", {-0.45f, 0, -0.11f}, {.height = 0.46f}, white);
+    // An arrow towards the yard.
+    const float tip = width / 2 - 0.2f, shaft = tip - 0.7f;
+    mesh.Beam({shaft, 0, -0.12f}, {tip - 0.05f, 0, -0.12f}, {0.1f, 0.02f}, white);
+    for (const float side : {-1.f, 1.f})
+        mesh.Beam({tip - 0.3f, 0.26f * side, -0.12f}, {tip, 0, -0.12f}, {0.1f, 0.02f}, white);
+
+    Object& sign = NewObject("HelipadSign", centre);
+    MeshRenderer& board = AddModel(sign, "Board", mesh.Build());
+    board.maxDistance = 200;
+    CityLight(sign, plan::Area::Around(centre.x, centre.z, width, 1)).Apply(board);
+}
+
+}  // namespace
+
 void BuildHelipad() {
     constexpr float radius = plan::helipadRadius, coat = 0.025f;
     constexpr int sides = 32;
@@ -239,6 +267,7 @@ void BuildHelipad() {
     MeshRenderer& markings = AddModel(pad, "Markings", mesh.Build());
     markings.maxDistance = 200;
     CityLight(pad, plan::Area::Around(middle.x, middle.z, radius, radius)).Apply(markings);
+    AddHelipadSign();
 }
 
 Object& AddHelicopterProp(Object& parent) {

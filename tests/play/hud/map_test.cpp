@@ -1,3 +1,5 @@
+#include "content/kit/palette.h"
+#include "content/plan/places.h"
 #include "core/high_risk_area.h"
 #include "platform/scene/screen.h"
 #include "play/hud/hud_play.h"
@@ -137,6 +139,51 @@ TEST_F(Hud, AHighRiskCircleFadesOutOverOneRadiusFromItsRim) {
         Map().HideHighRiskArea(area);
         EXPECT_FALSE(FindWidget("HighRiskArea"));
     }
+}
+
+TEST_F(Hud, ThePlayersArrowKeepsItsOutlineWhileItBlinksOnTheBigMap) {
+    StartInTheStreet(Robber);
+    Tap("MiniMap");
+    int blinks = 0;
+    for (const float end = Time::Now() + 2; Time::Now() < end;) {
+        const bool shown = FindWidget("Arrow");
+        RunFrames();
+        blinks += shown && !FindWidget("Arrow");
+        ASSERT_TRUE(FindWidget("Arrow/Halo")) << "where he is and which way he faces";
+    }
+    EXPECT_GE(blinks, 2);
+}
+
+/// Draws, so that its pictures can be looked at.
+class DrawnHud : public Hud {
+protected:
+    DrawnHud() { options.display = EngineOptions::Display::Offscreen; }
+};
+
+TEST_F(DrawnHud, TheHelicoptersPadIsOnTheMap) {
+    // Far enough from the pad that his arrow hides none of it.
+    StartAs(Cop, plan::Spot{plan::SiteOf(SiteId::PoliceStation1).front + Vec3{-30, 0, -14}, plan::north});
+    Tap("MiniMap");
+    RunFor(0.5f);
+    const UiFrame picture = Map().bigMapImage->rect().Frame();
+    const Vec2 pad =
+        picture.ToScreen((picture.min + picture.max) / 2 + MapPoints::RelativePosition(plan::Helipad().position));
+    const Bitmap screen = engine->TakePicture().value();
+    const auto isPaint = [](Color32 pixel, Color paint) {
+        const Color32 want(paint);
+        return std::abs(pixel.r - want.r) + std::abs(pixel.g - want.g) + std::abs(pixel.b - want.b) < 40;
+    };
+    int yellow = 0, white = 0;
+    for (int y = -12; y <= 12; ++y) {
+        for (int x = -12; x <= 12; ++x) {
+            const Color32 pixel = screen.At(RoundToInt(pad.x) + x, RoundToInt(pad.y) + y);
+            yellow += isPaint(pixel, content::palette::yellow);
+            white += isPaint(pixel, Color::white);
+        }
+    }
+    EXPECT_GT(yellow, 8) << "its ring";
+    EXPECT_GT(white, 8) << "its letter";
+    Shot("helipad-on-the-map");
 }
 
 }  // namespace

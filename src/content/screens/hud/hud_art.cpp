@@ -8,6 +8,11 @@ namespace {
 
 constexpr Vec2 overlaySize{320, 180};
 constexpr const char* arrow = "M12 4 18.5 19.5 12 15.8 5.5 19.5Z";
+/// The arrow drawn smaller within its square, so that a wide halo round it still fits.
+const Path& InnerArrow() {
+    static const Path path = Path(arrow).Scaled({0.72f, 0.72f}, {12, 12.6f});
+    return path;
+}
 
 /// On a square of 24.
 SpritePtr Rimmed(Path shape, float rimWidth) {
@@ -110,25 +115,31 @@ const SpritePtr& HitArc() {
     return sprite;
 }
 
+// The map's own marks wear a white band between two dark lines, which stands out from pale roads, dark roofs, grass
+// and sea alike.
 const SpritePtr& Marker() {
     static const SpritePtr sprite = PaintedSprite({24, 24}, 5, [](Painter& painter) {
-        painter.FillOutlined("M12 1.4 22.6 12 12 22.6 1.4 12Z", Color::white, 1.2f, rim);
-        painter.Fill("M12 6 18 12 12 18 6 12Z", rim);
-        painter.Fill("O12 12 2.4");
+        const Path diamond = "M12 3.2 20.8 12 12 20.8 3.2 12Z";
+        painter.Stroke(diamond, 4.2f, rim);
+        painter.Stroke(diamond, 2.4f, Color::white.WithAlpha(1));
+        painter.FillOutlined(diamond, Color::white, 0.9f, rim);
+        painter.Fill("M12 7 17 12 12 17 7 12Z", rim);
+        painter.Fill("O12 12 2.2");
     });
     return sprite;
 }
 
 const SpritePtr& PlayerArrow() {
-    static const SpritePtr sprite = Rimmed(arrow, 0.5f);
+    static const SpritePtr sprite = PaintedSprite(
+        {24, 24}, 4, [](Painter& painter) { painter.FillOutlined(InnerArrow(), Color::white, 0.8f, rim); });
     return sprite;
 }
 
 const SpritePtr& ArrowHalo() {
     static const SpritePtr sprite = PaintedSprite({24, 24}, 4, [](Painter& painter) {
-        painter.Stroke(arrow, 7, rim);
-        painter.Stroke(arrow, 5.2f);
-        painter.Erase(arrow);
+        painter.Stroke(InnerArrow(), 7.4f, rim);
+        painter.Stroke(InnerArrow(), 5);
+        painter.Erase(InnerArrow());
     });
     return sprite;
 }

@@ -4,6 +4,7 @@
 #include "content/city/layout/layout.h"
 #include "content/city/props/prop_models.h"
 #include "content/kit/painter.h"
+#include "content/kit/palette.h"
 #include "content/plan/island.h"
 #include "content/plan/places.h"
 #include "hud/map/map_points.h"
@@ -126,12 +127,22 @@ void PaintGreenery(Painter& painter, const town::Quarter& quarter) {
     }
 }
 
+/// The pad drawn larger than it is, as the one place where the helicopter stands must be found from the map.
+void PaintHelipad(Painter& painter) {
+    constexpr float radius = 7.5f;
+    const Vec2 centre = Drawn(plan::Helipad().position.XZ());
+    painter.FillOutlined(Path::Circle(centre, radius), palette::asphalt, 1, Color::white);
+    painter.Stroke(Path::Circle(centre, radius - 1.7f), 1.3f, palette::yellow);
+    painter.Fill(Path::Text("H", centre, 8.5f));
+}
+
 void PaintMap(Painter& painter) {
     PaintSea(painter);
     PaintIsland(painter);
     PaintStreets(painter);
     PaintBuildings(painter);
     for (const town::Quarter& quarter : town::Quarters()) PaintGreenery(painter, quarter);
+    PaintHelipad(painter);
 }
 
 }  // namespace

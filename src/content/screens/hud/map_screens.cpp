@@ -26,9 +26,11 @@ Image& AddMark(Under map, std::string name, float side, SpritePtr sprite, Color 
     return Disabled(AddImage(map, std::move(name), Place::Centered({side, side}), std::move(sprite), color));
 }
 
+/// The halo is no trimming: while the arrow blinks on the big map, its outline keeps showing where he is and which
+/// way he faces.
 Image& AddArrow(Under map, float side) {
     Image& arrow = AddImage(map, "Arrow", Place::Centered({side, side}), art::PlayerArrow());
-    AsTrimming(AddImage(arrow, "Halo", Place::Filling(), art::ArrowHalo()));
+    AddImage(arrow, "Halo", Place::Filling(), art::ArrowHalo());
     return arrow;
 }
 
@@ -61,9 +63,9 @@ void AddMiniMap(MapUIManager& map, Canvas& canvas) {
     map.miniMapIcons = AddLayer(picture, "Jobs");
     map.miniMapMPlayers = AddLayer(picture, "Players");
     map.spottedIcon = AddMark(picture, "Spotted", 12, art::Sticker(art::siren, alarmColor));
-    AddMarkers(map, &MapMarker::miniMap, picture, 11);
+    AddMarkers(map, &MapMarker::miniMap, picture, 15);
     map.playerChaseMiniMap = AddMark(picture, "Chased", 8, art::Dot());
-    map.miniMapData.playerArrow = AddArrow(window, 15);
+    map.miniMapData.playerArrow = AddArrow(window, 24);
     // On the corner that the social line leaves free, as the chat's buttons stand close beside the frame.
     AddKeyCap(frame, "M", Align::BottomRight, {-3, 3});
 
@@ -108,8 +110,8 @@ void AddDraggedMap(MapUIManager& map, Canvas& canvas) {
     map.bigMapStars = AddLayer(picture, "Stars");
     map.bigMapIcons = AddLayer(picture, "Jobs");
     map.bigMapMPlayers = AddLayer(picture, "Players");
-    AddMarkers(map, &MapMarker::bigMap, picture, 18);
-    map.bigMapData.playerArrow = AddArrow(picture, 24);
+    AddMarkers(map, &MapMarker::bigMap, picture, 24);
+    map.bigMapData.playerArrow = AddArrow(picture, 40);
 
     // The pointer stays in the middle while the map moves, and must not be drawn over a job's panel.
     AddImage(view, "Pointer", Place::Centered({48, 48}), art::MapPointer());

@@ -75,6 +75,17 @@ PropType Describe(PropKind kind) {
     return {Landmark, model::BigWheel, 1, frame, {}, {{0, 3, 0}, 26}};
 }
 
+/// The height of its lowest leaf or bough, beside its trunk.
+float LeavesFoot(const Prop& prop) {
+    const PropType& type = TypeOf(prop.kind);
+    const float trunk = type.solids.empty() ? 0 : type.solids.front().Size().x / 2;
+    float foot = type.crown.centre.y - type.crown.radius;
+    for (const Vertex& vertex : MeshOf(prop).vertices) {
+        if (Length(vertex.position.XZ()) > trunk + 0.02f) foot = std::min(foot, vertex.position.y);
+    }
+    return foot;
+}
+
 }  // namespace
 
 const PropType& TypeOf(PropKind kind) {
@@ -106,6 +117,24 @@ const Mesh& MeshOf(const Prop& prop, Nearness nearness) {
 void AddProp(MeshBuilder& mesh, const Prop& prop, Nearness nearness) {
     const auto there = mesh.Within(prop.spot.ToPose(), prop.scale);
     mesh.Append(MeshOf(prop, nearness));
+}
+
+std::optional<Bounds> CameraObstacleOf(const Prop& prop) {
+    // Thick enough for the lamps and signals that hang off it, and for a camera behind it to lose sight of a car.
+    constexpr float thickPost = 1;
+    // Below this a prop has solids, or nothing that a camera could be caught in.
+    constexpr float headHeight = 1.8f;
+    const PropType& type = TypeOf(prop.kind);
+    const Pose pose{prop.spot.position, prop.spot.Rotation()};
+    if (type.role == PropType::Role::Breakable) {
+        const Bounds& post = type.solids.front();
+        return Post(std::max(post.Size().x, thickPost), post.Size().y).Placed(pose, prop.scale);
+    }
+    const float foot = type.crown.radius > 0 ? LeavesFoot(prop) : headHeight;
+    Bounds above = MeshOf(prop).bounds.Placed(pose, prop.scale);
+    above.min.y = std::max(above.min.y, prop.spot.position.y + foot * prop.scale.y);
+    if (above.max.y <= above.min.y) return std::nullopt;
+    return above;
 }
 
 std::vector<Volume> SolidsOf(const Prop& prop) {

@@ -53,5 +53,24 @@ TEST_F(Play, TheFollowCameraComesInFrontOfAnAwningAndOfLeavesAndKeepsTheCarInSig
     }
 }
 
+TEST_F(Play, ABushIsAsSolidAsAHedge) {
+    StartAs(Robber);
+    const Prop& bush = []() -> const Prop& {
+        for (const Quarter& quarter : Quarters()) {
+            for (const Prop& prop : quarter.props) {
+                if (prop.kind == PropKind::Bush) return prop;
+            }
+        }
+        throw std::logic_error("there is no bush");
+    }();
+    const Vec3 from = bush.spot.position + Vec3{-3, 0, 0}, beyond = bush.spot.position + Vec3{3, 0, 0};
+    PlacePlayer({from, plan::east});
+    Face(beyond + Vec3::up * 1.6f);
+    PressKey(Key::W);
+    RunFor(4);
+    ReleaseKey(Key::W);
+    EXPECT_LT(Here().x, bush.spot.position.x - 0.5f) << "he walked through it";
+}
+
 }  // namespace
 }  // namespace corvadine

@@ -39,15 +39,15 @@ PropType Describe(PropKind kind) {
     case PropKind::Poplar: return {Large, model::Poplar, 2, {Post(0.3f, 3)}, {{0, 5, 0}, 1.6f}, {}, model::FarPoplar};
     case PropKind::Pine: return {Large, model::Pine, 2, {Post(0.4f, 3)}, {{0, 4, 0}, 2.1f}, {}, model::FarPine};
     case PropKind::Palm: return {Large, model::Palm, 3, {Post(0.36f, 7)}, {{0, 7.4f, 0.9f}, 2}, {}, model::FarPalm};
-    case PropKind::Bush: return {Small, model::Bush, 3, {}, {{0, 0.5f, 0}, 0.8f}};
+    case PropKind::Bush: return {Small, model::Bush, 3, {Standing({1.7f, 1, 1.6f}, 0.15f)}, {{0, 0.5f, 0}, 0.8f}};
     case PropKind::Hedge: return {Small, model::Hedge, 2, {Standing({4, 0.9f, 0.8f})}};
-    case PropKind::FlowerBed: return {Small, model::FlowerBed, 4};
+    case PropKind::FlowerBed: return {Small, model::FlowerBed, 4, {Standing({2.6f, 0.6f, 1})}};
     case PropKind::PicketFence: return {Small, model::PicketFence, 1, {Standing({4, 0.9f, 0.15f})}};
     case PropKind::Dumpster: return {Small, model::Dumpster, 3, {Standing({2, 1.35f, 1.15f})}};
     case PropKind::Crates: return {Small, model::Crates, 2, {Standing({2.4f, 1.15f, 1.2f})}};
     case PropKind::Barrels: return {Small, model::Barrels, 3, {Standing({1.3f, 0.95f, 1.2f})}};
     case PropKind::Bollard: return {Small, model::Bollard, 1, {Post(0.4f, 0.6f)}};
-    case PropKind::Boulder: return {Large, model::Boulder, 4, {}, {}, {}, model::Boulder};
+    case PropKind::Boulder: return {Large, model::Boulder, 4, {Standing({2.3f, 0.85f, 1.8f})}, {}, {}, model::Boulder};
     case PropKind::Parasol: return {Small, model::Parasol, 4, {}, {{0, 2.2f, 0}, 1.4f}};
     case PropKind::BeachHut: return {Small, model::BeachHut, 5, {Standing({2.6f, 2.6f, 3})}};
     case PropKind::LifeguardTower:

@@ -24,6 +24,9 @@ inline constexpr int PlayerPosition = 17;
 inline constexpr int Ragdoll = 18;
 /// A collider that follows a vehicle without being part of its body. Shots and police sight pass through it.
 inline constexpr int VehicleColliderFC = 20;
+/// Round leaves, awnings and street lamps, which keep the follow camera out of them and in front of them, and stop
+/// nothing else: people, vehicles, shots and sight pass through.
+inline constexpr int CameraObstacle = 21;
 
 // These only decide which camera draws a thing.
 inline constexpr int Sky = 24;

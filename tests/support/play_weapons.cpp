@@ -9,14 +9,20 @@
 #include "support/play.h"
 
 namespace corvadine {
+namespace {
+
+/// What the player's body cannot stand in, nor see through.
+constexpr LayerMask roomLayers = defaultCastLayers & ~MaskOf(Layer::CameraObstacle);
+
+}  // namespace
 
 std::optional<Vec3> Play::FiringPositionFor(const CharacterInfo& target) {
     for (float metres : {3.f, 1.2f}) {
         for (float yaw = 0; yaw < 360; yaw += 30) {
             const Vec3 centre =
                 target.position() + Quat::Yaw(yaw) * Vec3{0, PlayerPosition::centreHeight + 0.1f, metres};
-            const bool free = OverlapSphere(centre, 0.5f, defaultCastLayers, Triggers::Ignore).empty() &&
-                              !CastLine(MiddleOf(target), centre, defaultCastLayers, Triggers::Ignore);
+            const bool free = OverlapSphere(centre, 0.5f, roomLayers, Triggers::Ignore).empty() &&
+                              !CastLine(MiddleOf(target), centre, roomLayers, Triggers::Ignore);
             if (free && CanSee(centre, target)) return centre;
         }
     }
@@ -28,7 +34,8 @@ Vec3 Play::MiddleOf(const CharacterInfo& character) {
 }
 
 bool Play::CanSee(Vec3 eye, const CharacterInfo& target) {
-    const auto hit = CastLine(eye, MiddleOf(target), ~MaskOf(Layer::VehicleColliderFC), Triggers::Ignore);
+    const auto hit =
+        CastLine(eye, MiddleOf(target), ~MaskOf(Layer::VehicleColliderFC, Layer::CameraObstacle), Triggers::Ignore);
     return hit && &hit->object() == &target.object();
 }
 

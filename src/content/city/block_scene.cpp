@@ -1,4 +1,5 @@
 #include "content/city/breakables.h"
+#include "content/city/building_mesh.h"
 #include "content/city/city.h"
 #include "content/city/ground_mesh.h"
 #include "content/city/props/prop_types.h"
@@ -20,6 +21,8 @@ using namespace town;
 
 /// Casts lose their accuracy on boxes larger than this, in metres.
 constexpr float largestBox = 48;
+/// The follow camera stops where it meets one of its obstacles, so these keep its near plane out of the leaves.
+constexpr float cameraMargin = 0.3f;
 
 /// What is made of a block ahead of its scene, on a worker thread.
 struct PreparedBlock {
@@ -27,6 +30,7 @@ struct PreparedBlock {
     CollisionMeshPtr roads;
     CollisionMeshPtr land;
     std::vector<Bounds> solids;
+    std::vector<Bounds> cameraObstacles;
     std::vector<std::function<SiteObjects()>> sites;
 };
 
@@ -50,6 +54,19 @@ std::vector<Volume> SolidsOf(const Quarter& quarter) {
     return solids;
 }
 
+/// Crowns of leaves, awnings and porch roofs. Street furniture brings its own, which it loses when it breaks.
+std::vector<Bounds> CameraObstaclesOf(const Quarter& quarter) {
+    std::vector<Bounds> boxes;
+    for (const Building& building : quarter.buildings)
+        std::ranges::copy(OverheadOf(building), std::back_inserter(boxes));
+    for (const Prop& prop : quarter.props) {
+        const std::optional<Bounds> box = CameraObstacleOf(prop);
+        if (box && TypeOf(prop.kind).role != PropType::Role::Breakable) boxes.push_back(*box);
+    }
+    for (Bounds& box : boxes) box = box.Grown(cameraMargin);
+    return boxes;
+}
+
 void AddInPieces(std::vector<Bounds>& boxes, const Bounds& box) {
     for (int axis = 0; axis < 3; ++axis) {
         if (box.Size()[axis] <= largestBox) continue;
@@ -66,6 +83,7 @@ PreparedBlock Prepare(int index) {
     for (const Quarter& quarter : Quarters()) {
         if (quarter.block != index) continue;
         for (const Volume& solid : SolidsOf(quarter)) AddInPieces(block.solids, solid.ToBounds());
+        for (const Bounds& obstacle : CameraObstaclesOf(quarter)) AddInPieces(block.cameraObstacles, obstacle);
     }
     for (const plan::Site& site : plan::Sites()) {
         if (plan::BlockAt(site.front) == index) block.sites.push_back(PrepareSite(site));
@@ -82,11 +100,12 @@ TerrainStreamer& AddTerrain(Object& root, const PreparedBlock& block, const Scen
     return tile.Add<TerrainStreamer>();
 }
 
-void AddColliders(BuildingsStreamer& streamer, const std::vector<Bounds>& solids) {
+void AddColliders(BuildingsStreamer& streamer, const std::vector<Bounds>& solids, int layer = Layer::Default) {
     const MapStreamer& map = *MapStreamer::Instance();
     const Vec3 player = map.GetPlayerPosition();
     for (const Bounds& solid : solids) {
         Object& object = streamer.object().AddChild("Solid", solid.Center() - streamer.position());
+        object.SetLayer(layer);
         Collider& collider = object.Add<BoxCollider>(solid.Size());
         // Most blocks arrive far from the player, and then cost the physics nothing.
         collider.SetEnabled(Distance(solid.Center(), player) <= map.collidersDistance);
@@ -111,6 +130,7 @@ void Build(const PreparedBlock& block) {
 
     BuildingsStreamer& buildings = root.AddChild("Buildings").Add<BuildingsStreamer>();
     AddColliders(buildings, block.solids);
+    AddColliders(buildings, block.cameraObstacles, Layer::CameraObstacle);
     for (const auto& buildSite : block.sites) AddSite(buildings, buildSite(), light);
 
     PropsStreamer& props = root.AddChild("Props").Add<PropsStreamer>();

@@ -120,7 +120,12 @@ LightHitDestroy& AddBreakable(Object& group, const Prop& prop, const Scenery& sc
     const Bounds& solid = TypeOf(prop.kind).solids.front();
     LightHitDestroy& breakable = object.Add<LightHitDestroy>();
     breakable.rb = body;
-    breakable.cols = {object.Add<BoxCollider>(solid.Size() - Vec3{0, 2 * clearance, 0}, solid.Center())};
+    Object& cameraObstacle = object.AddChild("CameraObstacle");
+    cameraObstacle.SetLayer(Layer::CameraObstacle);
+    // In the prop's own frame, as it would stand at the origin.
+    const Bounds around = *CameraObstacleOf({.kind = prop.kind, .variant = prop.variant});
+    breakable.cols = {object.Add<BoxCollider>(solid.Size() - Vec3{0, 2 * clearance, 0}, solid.Center()),
+                      cameraObstacle.Add<BoxCollider>(around.Size(), around.Center())};
     breakable.pos = prop.spot.position;
     breakable.rot = prop.spot.Rotation();
     breakable.fxPrefab = [&prop]() -> Object& { return BuildWreck(prop); };

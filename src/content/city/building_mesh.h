@@ -9,6 +9,8 @@ void AddShell(MeshBuilder& mesh, const Building& building, Nearness nearness);
 
 /// What is only seen of a street front from close by, for `SolidMaterial()`: awnings, signs, balconies, porches.
 void AddTrimmings(MeshBuilder& mesh, const Building& building, Side side);
+/// The awnings and porch roofs of its street fronts, which jut out over the heads of passers-by, in world space.
+std::vector<Bounds> OverheadOf(const Building& building);
 
 /// The frame of a wall for someone who looks at it: the origin in the middle of its foot, x to the right, z into it.
 Pose WallFrame(const Volume& box, Side side);

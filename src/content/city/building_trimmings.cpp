@@ -18,8 +18,44 @@ void Sheet(MeshBuilder& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Finish finish) {
     mesh.Quad(d, c, b, a, finish);
 }
 
-void AddAwning(MeshBuilder& mesh, float centre, float width, Color color, bool striped) {
-    constexpr float top = 3.2f, front = 2.62f, valance = 0.2f, reach = -1.35f;
+/// Over a bay of a shop's front, in the frame of its wall.
+struct Awning {
+    static constexpr float top = 3.2f, front = 2.62f, valance = 0.2f, reach = -1.35f;
+
+    float centre;
+    float width;
+
+    Bounds Box() const { return {{centre - width / 2, front - valance, reach}, {centre + width / 2, top, 0}}; }
+};
+
+/// The roof over a house's front door.
+struct Porch {
+    static constexpr float half = 1.35f, reach = 1.5f, eaves = 2.55f, rise = 0.8f, overhang = 0.25f;
+
+    static constexpr Bounds Box() {
+        return {{-half - overhang, eaves, -reach - 0.15f}, {half + overhang, eaves + rise, 0}};
+    }
+};
+
+float MiddleOfBay(float length, int bay, int bays) {
+    return length * ((static_cast<float>(bay) + 0.5f) / static_cast<float>(bays) - 0.5f);
+}
+
+std::vector<Awning> AwningsOf(const Building& shop, Side side) {
+    const Tier& ground = shop.tiers.front();
+    const float length = LengthOf(ground.box.area, side);
+    const int bays = BaysOf(ground, side);
+    std::vector<Awning> awnings;
+    for (int bay = 0; bay < bays && shop.seed % 4 != 0; ++bay) {
+        if (bay == bays / 2 && shop.seed % 4 == 1) continue;
+        awnings.push_back({MiddleOfBay(length, bay, bays), length / static_cast<float>(bays) - 0.4f});
+    }
+    return awnings;
+}
+
+void AddAwning(MeshBuilder& mesh, const Awning& awning, Color color, bool striped) {
+    constexpr float top = Awning::top, front = Awning::front, valance = Awning::valance, reach = Awning::reach;
+    const float centre = awning.centre, width = awning.width;
     const int stripes = striped ? 7 : 1;
     const float stripe = width / static_cast<float>(stripes);
     for (int index = 0; index < stripes; ++index) {
@@ -73,15 +109,7 @@ void TrimShop(MeshBuilder& mesh, const Building& shop, Side side) {
     AddLettering(mesh, shop.name, {0, 3.76f, -0.03f}, {.height = 0.62f, .maxWidth = length - 2},
                  Finish(neons[shop.seed % std::size(neons)]).LitAtNight());
 
-    const auto middleOfBay = [&](int bay, int bays) {
-        return length * ((static_cast<float>(bay) + 0.5f) / static_cast<float>(bays) - 0.5f);
-    };
-    const int bays = BaysOf(ground, side);
-    for (int bay = 0; bay < bays && shop.seed % 4 != 0; ++bay) {
-        if (bay == bays / 2 && shop.seed % 4 == 1) continue;
-        AddAwning(mesh, middleOfBay(bay, bays), length / static_cast<float>(bays) - 0.4f, shop.accent,
-                  shop.seed % 3 != 0);
-    }
+    for (const Awning& awning : AwningsOf(shop, side)) AddAwning(mesh, awning, shop.accent, shop.seed % 3 != 0);
     if (side != shop.front) return;
     if (shop.seed % 5 < 2) return AddBladeSign(mesh, length / 2 - 0.3f, shop);
     if (upper.facade == Facade::Brick || shop.seed % 5 == 4) return;
@@ -89,8 +117,10 @@ void TrimShop(MeshBuilder& mesh, const Building& shop, Side side) {
     const float floorHeight = (upper.box.top - upper.box.bottom) / static_cast<float>(upper.floors);
     for (int floor = 0; floor < std::min(upper.floors, 2); ++floor) {
         for (int bay : {floor, upperBays - 1 - floor}) {
-            AddBalcony(mesh, {middleOfBay(bay, upperBays), ceiling + floorHeight * static_cast<float>(floor) + 0.4f, 0},
-                       shop.seed % 2 ? palette::leaf : palette::coral);
+            AddBalcony(
+                mesh,
+                {MiddleOfBay(length, bay, upperBays), ceiling + floorHeight * static_cast<float>(floor) + 0.4f, 0},
+                shop.seed % 2 ? palette::leaf : palette::coral);
         }
     }
 }
@@ -108,11 +138,10 @@ void TrimTower(MeshBuilder& mesh, const Building& tower, Side side) {
 }
 
 void TrimHouse(MeshBuilder& mesh, const Building& house, Side side) {
-    constexpr float half = 1.35f, reach = 1.5f, eaves = 2.55f;
+    constexpr float half = Porch::half, reach = Porch::reach, eaves = Porch::eaves, wide = half + Porch::overhang;
     const Tier& ground = house.tiers.front();
     mesh.Block({0, 0, -reach / 2}, {2 * half, 0.1f, reach}, palette::lightGrey);
-    mesh.ExtrudeZ({{-half - 0.25f, eaves}, {half + 0.25f, eaves}, {0, eaves + 0.8f}}, -reach - 0.15f, 0,
-                  house.roofColor);
+    mesh.ExtrudeZ({{-wide, eaves}, {wide, eaves}, {0, eaves + Porch::rise}}, -reach - 0.15f, 0, house.roofColor);
     mesh.Triangle({-half, eaves + 0.06f, -reach - 0.17f}, {0, eaves + 0.68f, -reach - 0.17f},
                   {half, eaves + 0.06f, -reach - 0.17f}, palette::white);
     mesh.Box({0.95f, 2, -0.08f}, {0.18f, 0.28f, 0.16f}, Finish(palette::lamplight).LitAtNight());
@@ -153,6 +182,18 @@ void AddRoofClutter(MeshBuilder& mesh, const Building& building) {
 }
 
 }  // namespace
+
+std::vector<Bounds> OverheadOf(const Building& building) {
+    std::vector<Bounds> boxes;
+    for (Side side : allSides) {
+        if (!building.FacesStreet(side)) continue;
+        const Pose wall = WallFrame(building.tiers.front().box, side);
+        if (building.kind == Kind::House) boxes.push_back(Porch::Box().Placed(wall));
+        if (building.kind != Kind::Shop) continue;
+        for (const Awning& awning : AwningsOf(building, side)) boxes.push_back(awning.Box().Placed(wall));
+    }
+    return boxes;
+}
 
 void AddTrimmings(MeshBuilder& mesh, const Building& building, Side side) {
     const bool flatShop = building.kind == Kind::Shop && building.roof == Building::Roof::Flat;

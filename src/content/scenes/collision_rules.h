@@ -12,6 +12,7 @@ constexpr CollisionMatrix CollisionRules() {
 
     CollisionMatrix rules;
     rules.Confine(Water, 0);
+    rules.Confine(CameraObstacle, 0);
     rules.Confine(Layer::PlayerPosition, MaskOf(IgnoreRaycast));
     rules.Confine(Vehicle, MaskOf(Character, IgnoreRaycast));
     rules.Confine(WheelCollider, scenery);

@@ -1,6 +1,7 @@
 #include "player/movement/fp_controller.h"
 
 #include "core/game_manager.h"
+#include "core/layers.h"
 #include "core/mode.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
@@ -119,7 +120,8 @@ void FP_Controller::UpdateCrouch() {
 
 bool FP_Controller::CanStand() const {
     return !CastSphere(controller->WorldBounds().Center(), controller->Radius(), Vec3::up,
-                       controller->Height() / 2 + headRoomMetres, defaultCastLayers, Triggers::Ignore);
+                       controller->Height() / 2 + headRoomMetres, defaultCastLayers & ~MaskOf(Layer::CameraObstacle),
+                       Triggers::Ignore);
 }
 
 /// His feet stay where they are.

@@ -16,8 +16,9 @@ namespace {
 
 using ProjectileType = WeaponInfo::ProjectileType;
 
-constexpr LayerMask shotLayers = ~MaskOf(Layer::VehicleColliderFC);
-constexpr LayerMask ignoreLayers = ~MaskOf(Layer::VehicleColliderFC, Layer::PlayerPosition, Layer::IgnoreRaycast);
+constexpr LayerMask shotLayers = ~MaskOf(Layer::VehicleColliderFC, Layer::CameraObstacle);
+constexpr LayerMask ignoreLayers =
+    ~MaskOf(Layer::VehicleColliderFC, Layer::PlayerPosition, Layer::IgnoreRaycast, Layer::CameraObstacle);
 
 constexpr int pelletCount = 6;
 /// How far each pellet may stray from the last, for each unit of recoil.

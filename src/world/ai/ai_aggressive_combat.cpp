@@ -19,7 +19,8 @@ namespace {
 constexpr float eyeHeight = 1.5f;
 /// How far above a target's origin it aims, or below it for one who is down.
 constexpr float aimHeight = 0.5f;
-constexpr LayerMask sightLayers = ~MaskOf(Layer::VehicleColliderFC, Layer::PlayerPosition, Layer::IgnoreRaycast);
+constexpr LayerMask sightLayers =
+    ~MaskOf(Layer::VehicleColliderFC, Layer::PlayerPosition, Layer::IgnoreRaycast, Layer::CameraObstacle);
 
 constexpr float newEnemyDelay = 0.3f;
 constexpr float retargetInterval = 2;

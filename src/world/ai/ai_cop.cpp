@@ -14,7 +14,7 @@ namespace {
 
 constexpr float sightRange = 60;
 constexpr float sightAngleOnFoot = 90;
-constexpr LayerMask sightLayers = defaultCastLayers & ~MaskOf(Layer::VehicleColliderFC);
+constexpr LayerMask sightLayers = defaultCastLayers & ~MaskOf(Layer::VehicleColliderFC, Layer::CameraObstacle);
 
 }  // namespace
 

@@ -143,7 +143,7 @@ Vec3 AIPedestrian::MainDirection() {
     }
     runFromPause = searchesBetweenGlances;
     const std::optional<CastHit> seen = CastLine(position() + Vec3::up * eyeHeight, runFrom->position(),
-                                                 ~MaskOf(Layer::PlayerPosition), Triggers::Ignore);
+                                                 ~MaskOf(Layer::PlayerPosition, Layer::CameraObstacle), Triggers::Ignore);
     return seen && &seen->object() == runFrom ? Normalized(position() - runFrom->position()) : transform().Forward();
 }
 

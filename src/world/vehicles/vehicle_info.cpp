@@ -147,7 +147,8 @@ int VehicleInfo::GetExitPosition(int seat, Vec3& position, Vec3& rotation, int s
         const Transform& anchor = seats[door]->transform();
         const Vec3 side = anchor.Right() * (door % 2 == 1 ? reach : -reach);
         position = anchor.Position() + side;
-        return !CastLine(anchor.Position(), position + side / 2, ~MaskOf(skippedLayer), Triggers::Ignore);
+        return !CastLine(anchor.Position(), position + side / 2, ~MaskOf(skippedLayer, Layer::CameraObstacle),
+                         Triggers::Ignore);
     };
 
     if (tryDoor(seat, Layer::IgnoreRaycast)) return seat;

@@ -59,5 +59,35 @@ TEST(Town, ClustersHoldTheirMeshes) {
     }
 }
 
+// It rides two to four metres above the road, and moves in front of what it meets on its line from the car.
+TEST(Town, WhateverIsDrawnWhereTheFollowCameraRidesIsAnObstacleToIt) {
+    constexpr float lowest = 2.2f, highest = 3.8f, wallReach = 0.4f, tolerance = 0.05f;
+    for (std::size_t index = 0; index < Quarters().size(); index += 3) {
+        const Quarter& quarter = Quarters()[index];
+        MeshBuilder mesh;
+        std::vector<Bounds> obstacles;
+        for (const Building& building : quarter.buildings) {
+            // Lettering and lamps on a wall are as good as the wall.
+            for (const Volume& solid : building.Solids()) obstacles.push_back(solid.ToBounds().Grown(wallReach));
+            std::ranges::copy(OverheadOf(building), std::back_inserter(obstacles));
+            for (Side side : allSides) {
+                if (building.FacesStreet(side)) AddTrimmings(mesh, building, side);
+            }
+        }
+        for (const Prop& prop : quarter.props) {
+            AddProp(mesh, prop);
+            for (const Volume& solid : SolidsOf(prop)) obstacles.push_back(solid.ToBounds());
+            if (const std::optional<Bounds> box = CameraObstacleOf(prop)) obstacles.push_back(*box);
+        }
+        for (const Vertex& vertex : mesh.Draft().vertices) {
+            const Vec3 point = vertex.position;
+            if (point.y < plan::groundLevel + lowest || point.y > plan::groundLevel + highest) continue;
+            const bool seen =
+                std::ranges::any_of(obstacles, [&](const Bounds& box) { return box.Grown(tolerance).Contains(point); });
+            EXPECT_TRUE(seen) << Describe(point) << " at height " << point.y - plan::groundLevel;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace corvadine::content::town

@@ -114,7 +114,7 @@ void FairFight::Playthrough(const std::function<void()>& scenario) {
         tally.note = fmt::format("fighting {}", target ? KindOf(*target) : "nobody");
         if (target) {
             const auto hit = CastRay(Eye(), Weapons().weapsCamera->transform().Forward(), 200,
-                                     ~MaskOf(Layer::VehicleColliderFC), Triggers::Ignore);
+                                     ~MaskOf(Layer::VehicleColliderFC, Layer::CameraObstacle), Triggers::Ignore);
             const Vec3 there = target->position() - plan::SiteOf(site).front;
             tally.note +=
                 fmt::format(" with health {:.0f} at ({:.1f}, {:.1f}, {:.1f}), his sights on {}; ", target->GetHealth(),
@@ -419,8 +419,8 @@ void FairFight::CountHarm() {
         if (harm > 1 && unseenShown++ < 6) {
             for (const AICharacterController* one : Hunters()) {
                 if (Distance(one->position(), eye) > 30) continue;
-                const auto hit =
-                    CastLine(eye, MiddleOf(*one->characterInfo), ~MaskOf(Layer::VehicleColliderFC), Triggers::Ignore);
+                const auto hit = CastLine(eye, MiddleOf(*one->characterInfo),
+                                          ~MaskOf(Layer::VehicleColliderFC, Layer::CameraObstacle), Triggers::Ignore);
                 const Vec3 there = one->position() - plan::SiteOf(site).front;
                 fmt::print(
                     "  unseen {:.0f} harm at {:.0f} s: {} {:.1f} m away at ({:.1f}, {:.1f}) behind {} (layer {})\n",

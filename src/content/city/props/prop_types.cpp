@@ -39,15 +39,15 @@ PropType Describe(PropKind kind) {
     case PropKind::Poplar: return {Large, model::Poplar, 2, {Post(0.3f, 3)}, {{0, 5, 0}, 1.6f}, {}, model::FarPoplar};
     case PropKind::Pine: return {Large, model::Pine, 2, {Post(0.4f, 3)}, {{0, 4, 0}, 2.1f}, {}, model::FarPine};
     case PropKind::Palm: return {Large, model::Palm, 3, {Post(0.36f, 7)}, {{0, 7.4f, 0.9f}, 2}, {}, model::FarPalm};
-    case PropKind::Bush: return {Small, model::Bush, 3, {}, {{0, 0.5f, 0}, 0.8f}};
+    case PropKind::Bush: return {Small, model::Bush, 3, {Standing({1.7f, 1, 1.6f}, 0.15f)}, {{0, 0.5f, 0}, 0.8f}};
     case PropKind::Hedge: return {Small, model::Hedge, 2, {Standing({4, 0.9f, 0.8f})}};
-    case PropKind::FlowerBed: return {Small, model::FlowerBed, 4};
+    case PropKind::FlowerBed: return {Small, model::FlowerBed, 4, {Standing({2.6f, 0.6f, 1})}};
     case PropKind::PicketFence: return {Small, model::PicketFence, 1, {Standing({4, 0.9f, 0.15f})}};
     case PropKind::Dumpster: return {Small, model::Dumpster, 3, {Standing({2, 1.35f, 1.15f})}};
     case PropKind::Crates: return {Small, model::Crates, 2, {Standing({2.4f, 1.15f, 1.2f})}};
     case PropKind::Barrels: return {Small, model::Barrels, 3, {Standing({1.3f, 0.95f, 1.2f})}};
     case PropKind::Bollard: return {Small, model::Bollard, 1, {Post(0.4f, 0.6f)}};
-    case PropKind::Boulder: return {Large, model::Boulder, 4, {}, {}, {}, model::Boulder};
+    case PropKind::Boulder: return {Large, model::Boulder, 4, {Standing({2.3f, 0.85f, 1.8f})}, {}, {}, model::Boulder};
     case PropKind::Parasol: return {Small, model::Parasol, 4, {}, {{0, 2.2f, 0}, 1.4f}};
     case PropKind::BeachHut: return {Small, model::BeachHut, 5, {Standing({2.6f, 2.6f, 3})}};
     case PropKind::LifeguardTower:
@@ -73,6 +73,17 @@ PropType Describe(PropKind kind) {
     std::vector<Bounds> frame = Legs(0.8f, 3, 9, 3.6f);
     frame.push_back(Standing({9, 0.25f, 8}));
     return {Landmark, model::BigWheel, 1, frame, {}, {{0, 3, 0}, 26}};
+}
+
+/// The height of its lowest leaf or bough, beside its trunk.
+float LeavesFoot(const Prop& prop) {
+    const PropType& type = TypeOf(prop.kind);
+    const float trunk = type.solids.empty() ? 0 : type.solids.front().Size().x / 2;
+    float foot = type.crown.centre.y - type.crown.radius;
+    for (const Vertex& vertex : MeshOf(prop).vertices) {
+        if (Length(vertex.position.XZ()) > trunk + 0.02f) foot = std::min(foot, vertex.position.y);
+    }
+    return foot;
 }
 
 }  // namespace
@@ -106,6 +117,24 @@ const Mesh& MeshOf(const Prop& prop, Nearness nearness) {
 void AddProp(MeshBuilder& mesh, const Prop& prop, Nearness nearness) {
     const auto there = mesh.Within(prop.spot.ToPose(), prop.scale);
     mesh.Append(MeshOf(prop, nearness));
+}
+
+std::optional<Bounds> CameraObstacleOf(const Prop& prop) {
+    // Thick enough for the lamps and signals that hang off it, and for a camera behind it to lose sight of a car.
+    constexpr float thickPost = 1;
+    // Below this a prop has solids, or nothing that a camera could be caught in.
+    constexpr float headHeight = 1.8f;
+    const PropType& type = TypeOf(prop.kind);
+    const Pose pose{prop.spot.position, prop.spot.Rotation()};
+    if (type.role == PropType::Role::Breakable) {
+        const Bounds& post = type.solids.front();
+        return Post(std::max(post.Size().x, thickPost), post.Size().y).Placed(pose, prop.scale);
+    }
+    const float foot = type.crown.radius > 0 ? LeavesFoot(prop) : headHeight;
+    Bounds above = MeshOf(prop).bounds.Placed(pose, prop.scale);
+    above.min.y = std::max(above.min.y, prop.spot.position.y + foot * prop.scale.y);
+    if (above.max.y <= above.min.y) return std::nullopt;
+    return above;
 }
 
 std::vector<Volume> SolidsOf(const Prop& prop) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "content/city/layout/layout.h"
 #include "platform/render/mesh.h"
 
@@ -56,5 +58,8 @@ const Mesh& MeshOf(const Prop& prop, Nearness nearness = Nearness::Near);
 void AddProp(MeshBuilder& mesh, const Prop& prop, Nearness nearness = Nearness::Near);
 /// Its type's solids, where it stands.
 std::vector<Volume> SolidsOf(const Prop& prop);
+/// Where the follow camera may not go, where it stands: round all of it above the heads of passers-by and its crown of
+/// leaves, or, for street furniture, a thick post.
+std::optional<Bounds> CameraObstacleOf(const Prop& prop);
 
 }  // namespace corvadine::content::town

@@ -1,4 +1,4 @@
-#include "window/process.h"
+#include "support/process.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>

@@ -7,10 +7,15 @@
 #include <chrono>
 #include <cstring>
 #include <list>
+#include <thread>
 
+#include "content/plan/places.h"
 #include "net/model/web_text.h"
+#include "platform/base/text.h"
 #include "platform/web/web.h"
+#include "server/accounts/accounts.h"
 #include "server/web/web_server.h"
+#include "support/online/peer.h"
 #include "support/process.h"
 
 namespace corvadine {
@@ -109,6 +114,86 @@ TEST(HostileClients, OneAddressHoldsOnlyAFewConnectionsAndEachOnlyUntilItsDeadli
     EXPECT_TRUE(allClosed(siege.idle));
     EXPECT_TRUE(allClosed(siege.slow)) << SecondsSince(start) << " s";
     EXPECT_GT(SecondsSince(start), limits.requestSeconds - 0.5);
+}
+
+/// `corvadine-server` itself.
+class RealServer : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Eventually([&] { return host.Output().ends_with("/\n"); }, 30)) << host.Output();
+        const std::string greeting = host.Output();
+        gamePort = ParseInt(Split(greeting.substr(greeting.find("UDP port ") + 9), ",").front()).value_or(0);
+        const std::size_t address = greeting.find("http");
+        webApi = greeting.substr(address, greeting.size() - address - 1);
+        webPort = ParseInt(Split(Split(webApi, ":").back(), "/").front()).value_or(0);
+    }
+
+    /// A new account, made as a new device makes one.
+    std::string NewAccount() {
+        Web web(true);
+        const WebRequest request = Web::Get(webApi + "getid.php");
+        while (!request.IsDone()) web.Advance(0);
+        const std::vector<std::string> reply = Split(request.Text(), ",");
+        return reply.size() == 2 ? reply[1] : "";
+    }
+
+    /// In real time, as the server runs on its own.
+    static void Play(Peer& peer, float seconds) {
+        for (const auto start = Clock::now(); SecondsSince(start) < seconds;) {
+            peer.Update(0.02f);
+            Sleep(0.02f);
+        }
+    }
+
+    MPPlayerStats Stored(const std::string& uid) {
+        auto opened = server::Accounts::Open(accounts.Path());
+        if (!opened) ADD_FAILURE() << opened.failure().reason;
+        return opened ? (*opened)->Find(uid).value().Stats() : MPPlayerStats{};
+    }
+
+    TemporaryFolder accounts;
+    Process host{{CORVADINE_SERVER, "--port", "0", "--web-port", "0", "--data-dir", accounts.Path()}};
+    int gamePort = 0;
+    int webPort = 0;
+    std::string webApi;
+};
+
+TEST_F(RealServer, AnswersThroughASiegeAndStopsAtASignalWithItsPlayersSavedAndTold) {
+    const std::string uid = NewAccount();
+    ASSERT_FALSE(uid.empty());
+    const MPPlayerStats before = Stored(uid);
+    const auto loaded = std::ranges::find_if(before.robberWeapons, [](int rounds) { return rounds > 0; });
+    ASSERT_NE(loaded, before.robberWeapons.end());
+    const auto weapon = static_cast<std::size_t>(loaded - before.robberWeapons.begin());
+
+    Peer ann("Ann", uid, gamePort);
+    ASSERT_TRUE(Eventually([&] {
+        ann.Update(0.02f);
+        return ann.id != 0;
+    }));
+    ann.ChooseTeam(robbersTeam);
+    ann.Spawn(plan::RobberSpawns().front());
+    Play(ann, 0.3f);
+    ann.Draw(static_cast<int>(weapon) + 1);
+    for (int shot = 0; shot < 3; ++shot) ann.Shoot();
+    Play(ann, 0.5f);
+
+    Siege siege(webPort, 30, 60);
+    const std::jthread dribbling([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            siege.Dribble();
+            Sleep(0.5f);
+        }
+    });
+    EXPECT_LT(Probe(webApi).value_or(99), 1);
+    EXPECT_FALSE(ann.disconnected);
+
+    const auto signalled = Clock::now();
+    EXPECT_EQ(host.Stop(), EXIT_SUCCESS) << host.Output();
+    EXPECT_LT(SecondsSince(signalled), 3);
+    Play(ann, 0.3f);
+    EXPECT_TRUE(ann.disconnected);
+    EXPECT_LT(Stored(uid).robberWeapons[weapon], before.robberWeapons[weapon]);
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ bool IsGoodNickname(std::string_view name) {
 }
 
 Result<std::unique_ptr<Accounts>> Accounts::Open(const std::filesystem::path& folder) {
-    auto database = Database::Open(folder / "accounts.db");
+    // A player who is told that his progress is kept must never lose it.
+    auto database = Database::Open(folder / "accounts.db", Database::Durability::Committed);
     if (!database) return database.failure();
     for (std::string_view table : schema) {
         if (!(*database)->Execute(table)) return Failure{"cannot set up the accounts: " + (*database)->Error()};

@@ -92,6 +92,16 @@ bool Accounts::SaveStats(int id, const MPPlayerStats& stats, std::int64_t unixTi
          stats.robberKills, stats.copKills, id});
 }
 
+void Accounts::Together(const std::function<void()>& work) {
+    const std::scoped_lock lock(mutex);
+    if (!database->Transaction([&] {
+            work();
+            return true;
+        })) {
+        LogError("the accounts could not be written: {}", database->Error());
+    }
+}
+
 std::vector<Accounts::Ranked> Accounts::Top(Ranking ranking, std::int64_t since, int count) {
     const std::string sql = fmt::format(
         "SELECT id, nickname, {0} FROM accounts WHERE last_seen >= ? ORDER BY {0} DESC, id LIMIT ?", ColumnOf(ranking));

@@ -116,8 +116,8 @@ TEST(HostileClients, OneAddressHoldsOnlyAFewConnectionsAndEachOnlyUntilItsDeadli
     EXPECT_GT(SecondsSince(start), limits.requestSeconds - 0.5);
 }
 
-/// `corvadine-server` itself.
-class RealServer : public testing::Test {
+/// `corvadine-server` itself, to be stopped by the signal given.
+class RealServer : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Eventually([&] { return host.Output().ends_with("/\n"); }, 30)) << host.Output();
@@ -158,7 +158,7 @@ protected:
     std::string webApi;
 };
 
-TEST_F(RealServer, AnswersThroughASiegeAndStopsAtASignalWithItsPlayersSavedAndTold) {
+TEST_P(RealServer, AnswersThroughASiegeAndStopsAtASignalWithItsPlayersSavedAndTold) {
     const std::string uid = NewAccount();
     ASSERT_FALSE(uid.empty());
     const MPPlayerStats before = Stored(uid);
@@ -189,12 +189,15 @@ TEST_F(RealServer, AnswersThroughASiegeAndStopsAtASignalWithItsPlayersSavedAndTo
     EXPECT_FALSE(ann.disconnected);
 
     const auto signalled = Clock::now();
-    EXPECT_EQ(host.Stop(), EXIT_SUCCESS) << host.Output();
+    EXPECT_EQ(host.Stop(GetParam()), EXIT_SUCCESS) << host.Output();
     EXPECT_LT(SecondsSince(signalled), 3);
     Play(ann, 0.3f);
     EXPECT_TRUE(ann.disconnected);
     EXPECT_LT(Stored(uid).robberWeapons[weapon], before.robberWeapons[weapon]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, RealServer, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 }  // namespace
 }  // namespace corvadine

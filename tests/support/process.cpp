@@ -66,8 +66,8 @@ std::optional<int> Process::Wait() {
     return WEXITSTATUS(*waitStatus);
 }
 
-std::optional<int> Process::Stop() {
-    if (!HasEnded()) kill(id, SIGTERM);
+std::optional<int> Process::Stop(int signal) {
+    if (!HasEnded()) kill(id, signal);
     return Wait();
 }
 

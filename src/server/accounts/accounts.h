@@ -64,8 +64,8 @@ public:
 
     bool Rename(int id, std::string_view nickname);
     bool SaveStats(int id, const MPPlayerStats& stats, std::int64_t unixTime);
-    /// Runs `work` and keeps what it wrote, all at once: each write reaches the disk when it returns, and they wait
-    /// for the disk once rather than once each. A write inside that fails fails alone.
+    /// Runs `work` as one transaction, so that its writes wait for the disk once rather than once each. They have
+    /// reached the file when it returns.
     void Together(const std::function<void()>& work);
     /// The best of those who have played since that Unix time.
     std::vector<Ranked> Top(Ranking ranking, std::int64_t since, int count);

@@ -23,7 +23,7 @@ corvadine_find(utf8proc libutf8proc)
 corvadine_find(sqlite sqlite3)
 corvadine_find(enet libenet)
 corvadine_find(curl libcurl)
-corvadine_find(httplib cpp-httplib)
+corvadine_find(microhttpd libmicrohttpd)
 corvadine_find(crypto libcrypto)
 
 # Recast ships no package file.

@@ -55,6 +55,8 @@ int Serve(const GameSettings& settings, int webPort, const std::string& dataDir)
         const auto now = std::chrono::steady_clock::now();
         (*game)->Update(std::chrono::duration<float>(now - std::exchange(lastTick, now)).count());
     }
+    // The players are saved and told first, whatever the web clients are doing.
+    game->reset();
     return EXIT_SUCCESS;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/bitmap.h"
-#include "window/process.h"
+#include "support/process.h"
 
 namespace corvadine {
 

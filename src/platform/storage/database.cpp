@@ -17,15 +17,26 @@ namespace fs = std::filesystem;
 
 constexpr int lockWaitMilliseconds = 2000;
 
+/// Writes a folder's list of names to the disk, so that a power cut cannot take a file that was just made.
+void SyncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
 /// SQLite gives its journal files the permissions of the main file, so that one is made here.
 std::error_code CreatePrivateFile(const fs::path& file) {
     std::error_code failure;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), failure);
+    const fs::path folder = file.parent_path();
+    const bool newFolder = !folder.empty() && fs::create_directories(folder, failure);
     if (failure) return failure;
     if (fs::exists(file, failure)) return {};
     const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0) return {errno, std::generic_category()};
     close(descriptor);
+    SyncFolder(folder);
+    if (newFolder) SyncFolder(folder.parent_path());
     return {};
 }
 
@@ -79,15 +90,15 @@ std::string Database::Row::Text(std::size_t column) const {
     return text ? *text : std::string();
 }
 
-Result<std::unique_ptr<Database>> Database::Open(const fs::path& file) {
+Result<std::unique_ptr<Database>> Database::Open(const fs::path& file, Durability durability) {
     std::unique_ptr<Database> database(new Database);
-    if (database->Connect(file)) return database;
+    if (database->Connect(file, durability)) return database;
     const Failure failure{fmt::format("cannot use {}: {}", file.string(), database->error)};
     if (!database->damaged) return failure;
 
     database.reset(new Database);
     const std::optional<fs::path> aside = MoveAside(file);
-    if (!aside || !database->Connect(file)) return failure;
+    if (!aside || !database->Connect(file, durability)) return failure;
     LogWarning("{} is damaged; it was moved to {} and a new one was begun", file.string(), aside->string());
     return database;
 }
@@ -97,7 +108,7 @@ Database::~Database() {
     sqlite3_close(connection);
 }
 
-bool Database::Connect(const fs::path& file) {
+bool Database::Connect(const fs::path& file, Durability durability) {
     if (const std::error_code failure = CreatePrivateFile(file)) {
         error = failure.message();
         return false;
@@ -115,8 +126,11 @@ bool Database::Connect(const fs::path& file) {
         damaged = true;
         return false;
     }
-    // With a write-ahead log, this level loses at most the latest commits in a power cut, and never stalls a frame.
-    return Execute("PRAGMA synchronous = NORMAL") && Execute("PRAGMA journal_mode = WAL");
+    // With a write-ahead log, NORMAL loses at most the latest commits in a power cut, and never stalls a frame; FULL
+    // syncs the log at every commit.
+    const bool full = durability == Durability::Committed;
+    return Execute(full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL") &&
+           Execute("PRAGMA journal_mode = WAL");
 }
 
 bool Database::Execute(std::string_view sql, std::initializer_list<Value> parameters) {

@@ -34,9 +34,18 @@ public:
         std::string Text(std::size_t column) const;
     };
 
+    /// What a power cut may take.
+    enum class Durability {
+        /// The latest commits, so that a write never waits for the disk.
+        Recent,
+        /// Nothing that has been committed: each commit waits until it is on the disk.
+        Committed,
+    };
+
     /// Opens the file, creating it and its folder when they are missing. A damaged file is moved aside with a logged
     /// warning and a new one is begun.
-    static Result<std::unique_ptr<Database>> Open(const std::filesystem::path& file);
+    static Result<std::unique_ptr<Database>> Open(const std::filesystem::path& file,
+                                                  Durability durability = Durability::Recent);
 
     ~Database();
     Database(const Database&) = delete;
@@ -58,7 +67,7 @@ public:
 private:
     Database() = default;
 
-    bool Connect(const std::filesystem::path& file);
+    bool Connect(const std::filesystem::path& file, Durability durability);
     sqlite3_stmt* Prepare(std::string_view sql);
     void NoteFailure();
 

@@ -54,7 +54,8 @@ bool IsGoodNickname(std::string_view name) {
 }
 
 Result<std::unique_ptr<Accounts>> Accounts::Open(const std::filesystem::path& folder) {
-    auto database = Database::Open(folder / "accounts.db");
+    // A player who is told that his progress is kept must never lose it.
+    auto database = Database::Open(folder / "accounts.db", Database::Durability::Committed);
     if (!database) return database.failure();
     for (std::string_view table : schema) {
         if (!(*database)->Execute(table)) return Failure{"cannot set up the accounts: " + (*database)->Error()};
@@ -89,6 +90,16 @@ bool Accounts::SaveStats(int id, const MPPlayerStats& stats, std::int64_t unixTi
         "UPDATE accounts SET stats = ?, last_seen = ?, money = ?, robber_kills = ?, cop_kills = ? WHERE id = ?",
         {MPUnpackPlayerStats::Pack(id, stats), unixTime, std::int64_t{stats.robberMoney} + stats.copMoney,
          stats.robberKills, stats.copKills, id});
+}
+
+void Accounts::Together(const std::function<void()>& work) {
+    const std::scoped_lock lock(mutex);
+    if (!database->Transaction([&] {
+            work();
+            return true;
+        })) {
+        LogError("the accounts could not be written: {}", database->Error());
+    }
 }
 
 std::vector<Accounts::Ranked> Accounts::Top(Ranking ranking, std::int64_t since, int count) {

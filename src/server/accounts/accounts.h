@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -63,6 +64,9 @@ public:
 
     bool Rename(int id, std::string_view nickname);
     bool SaveStats(int id, const MPPlayerStats& stats, std::int64_t unixTime);
+    /// Runs `work` as one transaction, so that its writes wait for the disk once rather than once each. They have
+    /// reached the file when it returns.
+    void Together(const std::function<void()>& work);
     /// The best of those who have played since that Unix time.
     std::vector<Ranked> Top(Ranking ranking, std::int64_t since, int count);
 

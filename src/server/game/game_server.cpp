@@ -75,11 +75,13 @@ void GameServer::Update(float elapsedSeconds) {
     WatchConnections(elapsedSeconds);
 
     // Saved before the flush, so that what a client is told it has got is already in his account.
-    for (Player* player : roster.All()) {
-        if (player->inventory.Stats() == player->savedStats) continue;
-        Save(*player);
-        UpdateLevel(*player);
-    }
+    accounts.Together([&] {
+        for (Player* player : roster.All()) {
+            if (player->inventory.Stats() == player->savedStats) continue;
+            Save(*player);
+            UpdateLevel(*player);
+        }
+    });
     roster.CatchUp();
     transport->Flush();
     PostStatus();

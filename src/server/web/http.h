@@ -22,6 +22,8 @@ struct HttpRequest {
     std::map<std::string, std::string, std::less<>> fields{};
     /// The name by which the client reached this machine.
     std::string host{};
+    /// The IPv4 address that the request came from, such as "192.0.2.7".
+    std::string clientAddress{};
 };
 
 struct HttpReply {

@@ -1,4 +1,4 @@
-#include "window/process.h"
+#include "support/process.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -66,8 +66,8 @@ std::optional<int> Process::Wait() {
     return WEXITSTATUS(*waitStatus);
 }
 
-std::optional<int> Process::Stop() {
-    if (!HasEnded()) kill(id, SIGTERM);
+std::optional<int> Process::Stop(int signal) {
+    if (!HasEnded()) kill(id, signal);
     return Wait();
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,8 +26,8 @@ public:
 
     /// Its exit status. Nothing if it died of a signal, or does not end.
     std::optional<int> Wait();
-    /// Asks it to end first.
-    std::optional<int> Stop();
+    /// Asks it to end first, by this signal.
+    std::optional<int> Stop(int signal = SIGTERM);
     bool HasEnded();
     /// What it has written to either stream so far.
     std::string Output() const;

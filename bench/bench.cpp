@@ -37,10 +37,13 @@ void Bench::OpenMenuDrawing(Preset preset) {
     StartEngine();
     OpenMenu();
     PlayerData& profile = *PlayerData::Instance();
-    const bool high = preset == Preset::High;
-    if (profile.GetBoolSetting(PlayerData::HighGraphics) != high) profile.ToggleBoolSetting(PlayerData::HighGraphics);
-    if (profile.GetBoolSetting(PlayerData::LowGraphics) == high) profile.ToggleBoolSetting(PlayerData::LowGraphics);
-    Graphics::SetEconomy(!high);
+    const std::pair<int, Preset> flags[] = {{PlayerData::LowGraphics, Preset::Low},
+                                            {PlayerData::MediumGraphics, Preset::Medium},
+                                            {PlayerData::HighGraphics, Preset::High}};
+    for (const auto [flag, chosenBy] : flags) {
+        if (profile.GetBoolSetting(flag) != (chosenBy == preset)) profile.ToggleBoolSetting(flag);
+    }
+    Graphics::SetEconomy(preset == Preset::Low);
 }
 
 void Bench::StopWaitingForWorkers() {

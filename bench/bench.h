@@ -40,7 +40,7 @@ private:
 /// The real game, played as the tests play it, against the clock. `TEST_F(Bench, Name)` is the scenario "name".
 class Bench : public Play {
 protected:
-    enum class Preset { Low, High };
+    enum class Preset { Low, Medium, High };
 
     /// Starts the engine afresh so that it can draw, and opens the menu with a graphics preset chosen.
     void OpenMenuDrawing(Preset preset);

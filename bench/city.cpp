@@ -84,16 +84,21 @@ TEST_F(Bench, Streaming) {
 
 TEST_F(Bench, Drawing) {
     constexpr int warmUpFrames = 30, timedFrames = 240;
-    for (Preset preset : {Preset::Low, Preset::High}) {
+    const struct {
+        Preset preset;
+        const char* name;
+        double leastRate;
+    } presets[] = {{Preset::Low, "low", 60}, {Preset::Medium, "default", 50}, {Preset::High, "high", 35}};
+    for (const auto& [preset, name, leastRate] : presets) {
         OpenMenuDrawing(preset);
         StartBusyStreet();
         engine->TakePicture();
         const auto draw = [this] { engine->Draw(); };
         TimeFrames(warmUpFrames, draw);
         const double rate = 1000 / TimeFrames(timedFrames, draw).Mean();
-        if (preset == Preset::High) return AtLeast("a busy street on high graphics", rate, 25, "frames/s");
+        AtLeast(fmt::format("a busy street on {} graphics", name), rate, leastRate, "frames/s");
+        if (preset != Preset::Low) continue;
 
-        AtLeast("a busy street on low graphics", rate, 45, "frames/s");
         DrawStatistics most;
         for (float yaw = 0; yaw < 360; yaw += 30) {
             Face(plan::Spot{Here(), yaw}.Offset(0, 1, 30));

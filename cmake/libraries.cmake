@@ -4,6 +4,8 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
+find_package(meshoptimizer REQUIRED)
+add_library(lib::meshoptimizer ALIAS meshoptimizer::meshoptimizer)
 
 # Makes lib::NAME of some pkg-config modules.
 function(corvadine_find name)

@@ -77,9 +77,16 @@ void Window::PumpEvents() {
 }
 
 void Window::Show(const Frame& frame) {
+    PresentLast();
     device->Draw(frame, Screen::Width(), Screen::Height());
+    if (shown) device->CopyToWindow();
+    device->Flush();
+    presentPending = true;
+}
+
+void Window::PresentLast() {
+    if (!std::exchange(presentPending, false)) return;
     if (!shown) return device->Finish();
-    device->CopyToWindow();
     SDL_GL_SwapWindow(window);
     MeasureScreen();
 }

@@ -133,6 +133,10 @@ void Device::CopyToWindow() {
     state->screen.picture.Last().CopyTo(0);
 }
 
+void Device::Flush() {
+    glFlush();
+}
+
 void Device::Finish() {
     glFinish();
 }

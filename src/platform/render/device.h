@@ -22,6 +22,8 @@ public:
 
     /// Copies the last picture into the window's back buffer.
     void CopyToWindow();
+    /// Lets the driver start on what has been drawn, without waiting for it.
+    void Flush();
     /// Waits until the driver has drawn everything.
     void Finish();
     Bitmap ReadPicture();

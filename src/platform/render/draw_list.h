@@ -10,7 +10,9 @@
 
 namespace corvadine {
 
-/// Flat triangles in screen pixels, y up, blended in the order in which they were added.
+/// Flat triangles in screen pixels, y up, blended in the order in which they were added. What is wholly transparent
+/// is left out, and triangles join an earlier draw call of their texture and clip when nothing in between overlaps
+/// them, so that the order only changes where it cannot show.
 class DrawList {
 public:
     struct Vertex {
@@ -28,31 +30,41 @@ public:
         bool operator==(const Clip&) const = default;
     };
 
-    /// A run of indices that is one draw call.
+    /// Triangles that are one draw call.
     struct Batch {
         TexturePtr texture;
         std::optional<Clip> clip;
-        std::uint32_t firstIndex = 0;
-        std::uint32_t indexCount = 0;
+        std::vector<std::uint32_t> indices;
     };
 
     /// Applies to everything added from now on.
     void SetClip(std::optional<Clip> area) { clip = area; }
 
     /// Adds triangles of either winding; `triangles` counts from the first of `corners`. No texture is plain white.
-    /// Neighbours with the same texture and clip share a draw call.
     void Add(const TexturePtr& texture, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles);
     /// The corners go round the quad.
     void AddQuad(const TexturePtr& texture, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
 
     std::span<const Vertex> Vertices() const { return vertices; }
-    std::span<const std::uint32_t> Indices() const { return indices; }
     std::span<const Batch> Batches() const { return batches; }
+    int TriangleCount() const;
 
 private:
+    struct Area {
+        Vec2 min, max;
+
+        bool Overlaps(const Area& other) const {
+            return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+        }
+    };
+
+    /// The batch that triangles of this texture, clip and area can join without changing what shows.
+    Batch& BatchFor(const TexturePtr& texture, const Area& area);
+
     std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    /// What each batch covers, one area for each call of `Add`.
+    std::vector<std::vector<Area>> covered;
     std::optional<Clip> clip;
 };
 

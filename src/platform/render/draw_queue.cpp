@@ -9,6 +9,8 @@ namespace {
 
 /// Up to this size, moving a mesh's vertices here costs less than a draw call does.
 constexpr std::size_t mostGatheredVertices = 400;
+/// A stand-in may differ from the full mesh by this much on the screen.
+constexpr float tolerablePixels = 0.75f;
 
 /// The sky comes after the solid world, so that it is only shaded where it shows.
 enum Stage { solidStage, skyStage, blendedStage };
@@ -78,8 +80,20 @@ void DrawQueue::GatherIndices(const Mesh& mesh, bool mirrored) {
     if (mirrored) std::reverse(added, indices.end());
 }
 
-void DrawQueue::AddMesh(const MeshPtr& mesh, const Mat4& placement) {
-    if (mesh->indices.empty()) return;
+float DrawQueue::Tolerance(Vec3 centre, float radius, float scale) const {
+    const float distance = std::max(Distance(eye.position, centre) - radius, 0.f);
+    return tolerablePixels * distance / (pixelsPerMetre * scale);
+}
+
+void DrawQueue::AddMesh(const MeshPtr& full, const Mat4& placement) {
+    if (full->indices.empty()) return;
+    const float scale = std::max({Length(placement.Direction(Vec3::right)), Length(placement.Direction(Vec3::up)),
+                                  Length(placement.Direction(Vec3::forward))});
+    // The sky is drawn around the eye, however far away its model stands.
+    const MeshPtr& mesh = full->coarser.empty() || current.stage == skyStage
+                              ? full
+                              : CoarsestWithin(full, Tolerance(placement.Point(full->bounds.Center()),
+                                                               Length(full->bounds.Extents()) * scale, scale));
     if (mesh->vertices.size() > mostGatheredVertices || current.stage == skyStage) {
         gathering = false;
         DrawCall& call = items.emplace_back(current).call;
@@ -97,7 +111,9 @@ void DrawQueue::AddMesh(const MeshPtr& mesh, const Mat4& placement) {
     }
 }
 
-void DrawQueue::AddSkin(const Mesh& mesh, std::span<const Mat4> bones) {
+void DrawQueue::AddSkin(const Mesh& full, std::span<const Mat4> bones, const Bounds& bounds) {
+    const Mesh& mesh =
+        full.coarser.empty() ? full : CoarsestWithin(full, Tolerance(bounds.Center(), Length(bounds.Extents()), 1));
     GatherIndices(mesh, false);
     std::vector<Vertex>& vertices = view.gathered.vertices;
     auto vertex = vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());

@@ -8,7 +8,7 @@ DrawStatistics Frame::Statistics() const {
     DrawStatistics total;
     for (const View& view : views) {
         for (const DrawCall& call : view.calls) total.triangles += static_cast<int>(call.indexCount / 3);
-        total.triangles += Count(view.overlay.Indices()) / 3;
+        total.triangles += view.overlay.TriangleCount();
         total.drawCalls += Count(view.calls) + Count(view.overlay.Batches());
     }
     return total;

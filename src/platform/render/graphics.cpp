@@ -13,16 +13,19 @@
 #include "platform/render/skyline.h"
 #include "platform/render/specular_light.h"
 #include "platform/render/sun_light.h"
+#include "platform/scene/screen.h"
 #include "platform/scene/time.h"
 
 namespace corvadine {
 namespace {
 
 constexpr Vec3 towardsAfternoonSun{0.42f, 0.76f, -0.5f};
+/// Distances count this much more on a slow machine.
+constexpr float economyFactor = 1.25f;
 
 /// A narrow lens brings things nearer.
 float DistanceFactor(const Camera& camera, bool economy) {
-    constexpr float normalLens = 50, economyFactor = 1.25f;
+    constexpr float normalLens = 50;
     return std::min(camera.fieldOfView / normalLens, 1.f) * (economy ? economyFactor : 1);
 }
 
@@ -125,7 +128,10 @@ View Graphics::ComposeView(const Viewpoint& viewpoint) const {
         view.effect = effect->BeginImage();
     }
 
-    DrawQueue queue(view, camera.transform().WorldPose(), camera.sortFrontToBack);
+    // The projection already holds the lens, so that a narrow one shows more detail.
+    const float pixelsPerMetre =
+        view.projection.y.y * static_cast<float>(Screen::Height()) / 2 / (economy ? economyFactor : 1);
+    DrawQueue queue(view, camera.transform().WorldPose(), camera.sortFrontToBack, pixelsPerMetre);
     if (clearer.clear == Camera::Clear::Skybox && lighting.skybox) queue.AddSkybox(*lighting.skybox);
     Skyline skyline(viewpoint.eye);
     for (const Occluders* group : occluders) {

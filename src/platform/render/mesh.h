@@ -38,6 +38,15 @@ struct BoneWeight {
     float weightB = 0;
 };
 
+struct Mesh;
+
+/// A simpler stand-in for a mesh, for where it is so far away that the difference is smaller than a pixel.
+struct MeshDetail {
+    std::shared_ptr<const Mesh> mesh;
+    /// How far its surface strays from that of the full mesh, at most, in the mesh's units.
+    float error = 0;
+};
+
 /// Indexed triangles, whose corners run clockwise seen from the front.
 struct Mesh {
     std::vector<Vertex> vertices;
@@ -46,13 +55,20 @@ struct Mesh {
     std::vector<BoneWeight> weights;
     /// Filled in by `ShareMesh`.
     Bounds bounds;
+    /// Ever coarser stand-ins, also made by `ShareMesh`. Each has the bounds of the full mesh, so that it is culled
+    /// alike, and only the vertices that it uses. A copy that changes the indices drops them.
+    std::vector<MeshDetail> coarser;
 
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 
-/// Finishes a mesh: measures it and makes it immutable.
+/// Finishes a mesh: measures it, simplifies it into coarser stand-ins, and makes it immutable.
 MeshPtr ShareMesh(Mesh mesh);
+
+/// The coarsest stand-in for `mesh`, or itself, whose error is within `tolerance`, in the mesh's units.
+const MeshPtr& CoarsestWithin(const MeshPtr& mesh, float tolerance);
+const Mesh& CoarsestWithin(const Mesh& mesh, float tolerance);
 
 }  // namespace corvadine

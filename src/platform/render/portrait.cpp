@@ -1,5 +1,7 @@
 #include "platform/render/portrait.h"
 
+#include <limits>
+
 #include "platform/render/draw_queue.h"
 #include "platform/render/graphics.h"
 #include "platform/render/mesh_renderer.h"
@@ -9,6 +11,8 @@ namespace {
 
 constexpr float nearClip = 0.02f;
 constexpr float farClip = 600;
+/// A portrait shows every mesh in full.
+constexpr float fullDetail = std::numeric_limits<float>::infinity();
 
 /// A model that is still being built, or waits in a pool, is not active; only the switches below its root count.
 void AddBelow(Portrait& portrait, const Object& object) {
@@ -17,7 +21,7 @@ void AddBelow(Portrait& portrait, const Object& object) {
         if (!renderer->IsEnabled() || !material || renderer->WorldBounds().IsEmpty() || renderer->minDistance > 0)
             continue;
         View view;
-        DrawQueue queue(view, {}, false);
+        DrawQueue queue(view, {}, false, fullDetail);
         queue.Begin(*material, renderer->WorldBounds(), nullptr, {});
         static_cast<Renderer*>(renderer)->Submit(queue);
         queue.Finish();
@@ -63,7 +67,7 @@ Frame Portrait::Compose(float aspect) const {
                                                .projection = Mat4::Perspective(fieldOfView, aspect, nearClip, farClip),
                                                .eye = eye,
                                                .clearColor = background});
-    DrawQueue queue(view, pose, false);
+    DrawQueue queue(view, pose, false, fullDetail);
     if (lighting.skybox) queue.AddSkybox(*lighting.skybox);
     for (const Part& part : parts) {
         const Vec3 centre = part.placement.Point(part.mesh->bounds.Center());

@@ -36,7 +36,7 @@ void SkinnedRenderer::Submit(DrawQueue& queue) {
         if (!bones[i]) return;
         posed.push_back(PlacementOf(*bones[i]) * bindings[i]);
     }
-    queue.AddSkin(*ShownMesh(), posed);
+    queue.AddSkin(*ShownMesh(), posed, WorldBounds());
 }
 
 }  // namespace corvadine

@@ -5,6 +5,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/occluders.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/screen.h"
 #include "support/engine/engine_test.h"
 
 namespace corvadine {
@@ -80,6 +81,46 @@ TEST_F(Culling, DetailEndsAtItsDistanceUnlessALensBringsItNearer) {
     EXPECT_EQ(CubesDrawn(), 0);
     camera->fieldOfView = 15;
     EXPECT_EQ(CubesDrawn(), 1);
+}
+
+TEST_F(Culling, FarMeshesAreDrawnByStandInsThatDifferFromThemByLessThanAPixel) {
+    content::MeshBuilder builder;
+    builder.SetBones({0, 1, 0.25f});
+    builder.Sphere({0, 1, 0}, Vec3::one, Color::white, 32);
+    builder.SetBones({1, 0, 0.75f});
+    builder.Sphere({0, -1, 0}, Vec3::one, Color::red, 32);
+    const MeshPtr full = builder.Build();
+    ASSERT_FALSE(full->coarser.empty());
+    for (const MeshDetail& standIn : full->coarser) {
+        EXPECT_LT(standIn.mesh->vertices.size(), full->vertices.size()) << "only the vertices that it uses";
+        EXPECT_EQ(standIn.mesh->bounds.min, full->bounds.min);
+        EXPECT_EQ(standIn.mesh->bounds.max, full->bounds.max);
+        for (std::size_t i = 0; i < standIn.mesh->vertices.size(); ++i) {
+            const Vertex& vertex = standIn.mesh->vertices[i];
+            const auto same = std::ranges::find_if(full->vertices, [&](const Vertex& original) {
+                return original.position == vertex.position && original.color.g == vertex.color.g;
+            });
+            ASSERT_NE(same, full->vertices.end());
+            EXPECT_EQ(standIn.mesh->weights[i].weightB, full->weights[same - full->vertices.begin()].weightB);
+        }
+    }
+
+    MeshRenderer& ball = NewObject("Ball").Add<MeshRenderer>(full, content::SolidMaterial());
+    const float pixelsPerMetre = camera->Projection().y.y * static_cast<float>(Screen::Height()) / 2;
+    const float radius = Length(full->bounds.Extents());
+    EXPECT_EQ((ball.transform().SetPosition({0, 0, 4}), Drawn().triangles), full->TriangleCount());
+    for (float distance : {20.f, 80.f, 400.f}) {
+        ball.transform().SetPosition({0, 0, distance});
+        const int drawn = Drawn().triangles;
+        const auto shown = std::ranges::find(full->coarser, drawn,
+                                             [](const MeshDetail& standIn) { return standIn.mesh->TriangleCount(); });
+        const float error = shown == full->coarser.end() ? 0 : shown->error;
+        EXPECT_LE(error * pixelsPerMetre / (distance - radius), 1) << distance << " m away";
+        if (distance == 400) EXPECT_LE(drawn, full->TriangleCount() / 4) << "drawn in full, or nearly";
+    }
+
+    ball.CutIndices(0, 3);
+    EXPECT_EQ(Drawn().triangles, full->TriangleCount() - 1) << "a cut mesh is always drawn as it is";
 }
 
 TEST_F(Culling, BuildingsHideOnlyWhatIsWhollyBehindThem) {

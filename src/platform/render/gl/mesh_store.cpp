@@ -39,7 +39,10 @@ void Geometry::Upload(const Mesh& mesh, GLenum usage) {
 
 void Geometry::Upload(const DrawList& list) {
     using Flat = DrawList::Vertex;
-    UploadBuffers(std::as_bytes(list.Vertices()), list.Indices(), GL_STREAM_DRAW);
+    std::vector<std::uint32_t> joined;
+    for (const DrawList::Batch& batch : list.Batches())
+        joined.insert(joined.end(), batch.indices.begin(), batch.indices.end());
+    UploadBuffers(std::as_bytes(list.Vertices()), joined, GL_STREAM_DRAW);
     Describe<Flat>(Position, 2, GL_FLOAT, offsetof(Flat, position));
     Describe<Flat>(Uv, 2, GL_FLOAT, offsetof(Flat, uv));
     Describe<Flat>(Tint, 4, GL_UNSIGNED_BYTE, offsetof(Flat, color));

@@ -14,6 +14,7 @@ class Geometry {
 public:
     /// Each of these leaves the geometry bound.
     void Upload(const Mesh& mesh, GLenum usage);
+    /// The indices of the list's batches follow one another.
     void Upload(const DrawList& list);
     void Bind() const { glBindVertexArray(layout); }
 

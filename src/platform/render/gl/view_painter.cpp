@@ -219,11 +219,12 @@ void ViewPainter::DrawEffect(const Target& source, const Target& small, const Ta
 }
 
 void ViewPainter::DrawOverlay(Vec2 screenSize) const {
-    if (view.overlay.Indices().empty()) return;
+    if (view.overlay.Batches().empty()) return;
     Geometry geometry;
     geometry.Upload(view.overlay);
     SetBlend(Material::Blend::Alpha);
     const Mat4 toScreen = Mat4::Placing({{-1, -1, 0}}, {2 / screenSize.x, 2 / screenSize.y, 1});
+    std::uint32_t firstIndex = 0;
     for (const DrawList::Batch& batch : view.overlay.Batches()) {
         const auto& clip = batch.clip;
         const Program& program =
@@ -240,7 +241,9 @@ void ViewPainter::DrawOverlay(Vec2 screenSize) const {
             Set(program.color, Vec4{clip->cornerRadius});
         }
         textures.Bind(batch.texture, MainUnit);
-        DrawRun(batch.firstIndex, batch.indexCount);
+        const auto indexCount = static_cast<std::uint32_t>(batch.indices.size());
+        DrawRun(firstIndex, indexCount);
+        firstIndex += indexCount;
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

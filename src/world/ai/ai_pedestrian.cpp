@@ -142,8 +142,9 @@ Vec3 AIPedestrian::MainDirection() {
         return transform().Forward();
     }
     runFromPause = searchesBetweenGlances;
-    const std::optional<CastHit> seen = CastLine(position() + Vec3::up * eyeHeight, runFrom->position(),
-                                                 ~MaskOf(Layer::PlayerPosition, Layer::CameraObstacle), Triggers::Ignore);
+    const std::optional<CastHit> seen =
+        CastLine(position() + Vec3::up * eyeHeight, runFrom->position(),
+                 ~MaskOf(Layer::PlayerPosition, Layer::CameraObstacle), Triggers::Ignore);
     return seen && &seen->object() == runFrom ? Normalized(position() - runFrom->position()) : transform().Forward();
 }
 

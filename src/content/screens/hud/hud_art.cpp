@@ -121,7 +121,7 @@ const SpritePtr& Marker() {
     static const SpritePtr sprite = PaintedSprite({24, 24}, 5, [](Painter& painter) {
         const Path diamond = "M12 3.2 20.8 12 12 20.8 3.2 12Z";
         painter.Stroke(diamond, 4.2f, rim);
-        painter.Stroke(diamond, 2.4f, Color::white.WithAlpha(1));
+        painter.Stroke(diamond, 2.4f);
         painter.FillOutlined(diamond, Color::white, 0.9f, rim);
         painter.Fill("M12 7 17 12 12 17 7 12Z", rim);
         painter.Fill("O12 12 2.2");

@@ -109,7 +109,7 @@ void FurnishStation(SiteDraft& draft) {
 
 Site BlueCorp() {
     SiteDraft draft(SiteId::BlueCorp, SiteKind::BlueCorp, "Blue Corp", {-55, groundLevel, 133});
-    draft.Outside({-22, 0, 22, 34}, {-16, 0, 16, 30}, 66);
+    draft.Outside({.plot = {-22, 0, 22, 34}, .building = {-16, 0, 16, 30}, .height = 66});
     draft.Porch(Plant, {8, 13}, -3, {2, 0.7f, 2});
     draft.MakeInterior();
     Site& site = draft.site;
@@ -195,7 +195,7 @@ Site BlueCorp() {
 
 Site PoliceStation(SiteId id, std::string_view name, Vec3 front) {
     SiteDraft draft(id, SiteKind::PoliceStation, name, front);
-    draft.Outside({-23, 0, 45, 57}, {-16, 0, 16, 26}, 13);
+    draft.Outside({.plot = {-23, 0, 45, 57}, .building = {-16, 0, 16, 26}, .height = 13});
     draft.Porch(Pillar, {3.2f}, -2.8f, {0.5f, 3.6f, 0.5f});
     draft.Porch(Plant, {7, 13}, -1.4f, {1.8f, 0.7f, 1.8f});
     draft.MakeInterior();

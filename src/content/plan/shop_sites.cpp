@@ -25,7 +25,7 @@ constexpr OnlineRules ShopRules(int moneyMin, int moneyMax) {
 Site GasStation(SiteId id) {
     const Vec3 pumps = fuelStationPositions[static_cast<int>(id)];
     SiteDraft draft(id, SiteKind::GasStation, "Gas Station", {pumps.x, groundLevel, pumps.z + 14});
-    draft.Outside({-23, 0, 23, 17}, {-8, 0, 8, 14}, 4.6f);
+    draft.Outside({.plot = {-23, 0, 23, 17}, .building = {-8, 0, 8, 14}, .height = 4.6f});
     draft.AddRoom(RoomStyle::Shop, {-8, 0, 8, 7.5f}, ceiling);
     const Volume tills = draft.AddRoom(RoomStyle::Shop, {-8, 7.5f, 8, 10.5f}, ceiling);
     draft.AddRoom(RoomStyle::BackRoom, {-8, 10.5f, 8, 14}, ceiling);
@@ -67,7 +67,7 @@ Site GasStation(SiteId id) {
 
 Site BetCenter() {
     SiteDraft draft(SiteId::BetCenter, SiteKind::BetCenter, "Bet Center", {-152, groundLevel, 33});
-    draft.Outside({-11, 0, 11, 20}, {-9, 0, 9, 18}, 8);
+    draft.Outside({.plot = {-11, 0, 11, 20}, .building = {-9, 0, 9, 18}, .height = 8});
     draft.AddRoom(RoomStyle::Gaming, {-9, 0, 9, 12}, ceiling);
     const Volume tills = draft.AddRoom(RoomStyle::Office, {-9, 12, 2, 18}, ceiling);
     const Volume safeRoom = draft.AddRoom(RoomStyle::BackRoom, {2, 12, 9, 18}, ceiling);
@@ -103,7 +103,7 @@ Site BetCenter() {
 
 Site JewelryStore() {
     SiteDraft draft(SiteId::JewelryStore, SiteKind::JewelryStore, "Jewelry Store", {24, groundLevel, 702});
-    draft.Outside({-12, 0, 12, 20}, {-10, 0, 10, 18}, 11);
+    draft.Outside({.plot = {-12, 0, 12, 20}, .building = {-10, 0, 10, 18}, .height = 11});
     draft.AddRoom(RoomStyle::Boutique, {-10, 0, 10, 12}, ceiling);
     draft.AddRoom(RoomStyle::BackRoom, {-10, 12, -3, 18}, ceiling);
     const Volume office = draft.AddRoom(RoomStyle::Office, {-3, 12, 2, 18}, ceiling);
@@ -155,7 +155,7 @@ Site JewelryStore() {
 
 Site WatchShop() {
     SiteDraft draft(SiteId::WatchShop, SiteKind::WatchShop, "Watch Shop", {215, groundLevel, 123});
-    draft.Outside({-10, 0, 10, 17}, {-8, 0, 8, 15}, 9.5f);
+    draft.Outside({.plot = {-10, 0, 10, 17}, .building = {-8, 0, 8, 15}, .height = 9.5f});
     draft.AddRoom(RoomStyle::Boutique, {-8, 0, 8, 11}, ceiling);
     const Volume office = draft.AddRoom(RoomStyle::Office, {-8, 11, 1, 15}, ceiling);
     draft.AddRoom(RoomStyle::BackRoom, {1, 11, 8, 15}, ceiling);

@@ -11,13 +11,13 @@ SiteDraft::SiteDraft(SiteId id, SiteKind kind, std::string_view name, Vec3 front
     site.front = front;
 }
 
-void SiteDraft::Outside(Area plot, Area building, float height) {
+void SiteDraft::Outside(const Outline& outline) {
     const Area lot = LotAt(site.front)->area;
     site.streetZ = lot.minZ - streetHalfWidth;
-    site.plot = Placed(plot).Clipped(lot);
+    site.plot = Placed(outline.plot).Clipped(lot);
     site.plot.minZ = lot.minZ;
-    site.building = Placed(building);
-    site.height = height;
+    site.building = Placed(outline.building);
+    site.height = outline.height;
 }
 
 void SiteDraft::Porch(FixtureKind kind, std::initializer_list<float> xs, float z, Vec3 size) {

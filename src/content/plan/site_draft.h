@@ -22,10 +22,17 @@ public:
         float width = 1.3f;
     };
 
+    /// What the street sees of a site.
+    struct Outline {
+        /// It is cut down to the lot.
+        Area plot;
+        Area building;
+        float height;
+    };
+
     SiteDraft(SiteId id, SiteKind kind, std::string_view name, Vec3 front);
 
-    /// The plot is cut down to the lot.
-    void Outside(Area plot, Area building, float height);
+    void Outside(const Outline& outline);
     /// Sets a pair on either side of the street door for each x.
     void Porch(FixtureKind kind, std::initializer_list<float> xs, float z, Vec3 size);
     /// Puts the rooms underground and adds the doors in and out. Call it before anything indoors.

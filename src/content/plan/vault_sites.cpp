@@ -39,7 +39,7 @@ void AddVault(SiteDraft& draft, float x, float z) {
 
 Site CentralBank() {
     SiteDraft draft(SiteId::CentralBank, SiteKind::CentralBank, "Central Bank", {35, groundLevel, 222});
-    draft.Outside({-24, 0, 24, 36}, {-20, 0, 20, 32}, 17);
+    draft.Outside({.plot = {-24, 0, 24, 36}, .building = {-20, 0, 20, 32}, .height = 17});
     draft.Porch(Pillar, {3.2f, 7.6f, 12}, -2.6f, {1.4f, 11, 1.4f});
     draft.Porch(Plant, {17}, -2.2f, {2.4f, 0.7f, 2.4f});
     draft.MakeInterior();
@@ -100,7 +100,7 @@ Site CentralBank() {
 
 Site Casino() {
     SiteDraft draft(SiteId::Casino, SiteKind::Casino, "Casino", {125, groundLevel, 614});
-    draft.Outside({-26, 0, 26, 40}, {-22, 0, 22, 36}, 15);
+    draft.Outside({.plot = {-26, 0, 26, 40}, .building = {-22, 0, 22, 36}, .height = 15});
     draft.Porch(Pillar, {6}, -6, {0.7f, 4.4f, 0.7f});
     draft.Porch(Plant, {11, 18}, -3, {2, 0.7f, 2});
     draft.MakeInterior();

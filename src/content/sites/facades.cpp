@@ -145,13 +145,30 @@ void Star(MeshBuilder& mesh, Vec3 centre, float radius, Finish finish) {
 
 }  // namespace facade
 
+namespace {
+
+using FacadeModel = void (*)(const facade::Building&);
+
+/// A new kind of site stops the build here until it has a front.
+FacadeModel FacadeOf(plan::SiteKind kind) {
+    switch (kind) {
+    case plan::SiteKind::GasStation: return facade::GasStation;
+    case plan::SiteKind::BetCenter: return facade::BetCenter;
+    case plan::SiteKind::JewelryStore: return facade::JewelryStore;
+    case plan::SiteKind::Casino: return facade::Casino;
+    case plan::SiteKind::CentralBank: return facade::CentralBank;
+    case plan::SiteKind::WatchShop: return facade::WatchShop;
+    case plan::SiteKind::BlueCorp: return facade::BlueCorp;
+    case plan::SiteKind::PoliceStation: break;
+    }
+    return facade::PoliceStation;
+}
+
+}  // namespace
+
 void ModelFacade(MeshBuilder& mesh, const plan::Site& site) {
-    using namespace facade;
-    // In the order of the kinds.
-    constexpr std::array models{GasStation,  BetCenter, JewelryStore, Casino,
-                                CentralBank, WatchShop, BlueCorp,     PoliceStation};
     RandomSource luck(static_cast<std::uint64_t>(site.id) + 1);
-    models[static_cast<int>(site.kind)](
+    FacadeOf(site.kind)(
         {mesh, site, site.building.Width(), site.height, site.building.Depth(), BrandColor(site.kind), luck});
 }
 

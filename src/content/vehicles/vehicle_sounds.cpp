@@ -1,6 +1,5 @@
 #include "content/vehicles/vehicle_sounds.h"
 
-#include <array>
 #include <cmath>
 
 #include "content/kit/sound_builder.h"
@@ -63,14 +62,20 @@ SoundPtr Crash(unsigned seed, float panelHz, float glass) {
 }  // namespace
 
 SoundPtr EngineSound(EngineKind kind) {
-    static const std::array sounds{
-        Engine({.firingHz = 88, .burble = 0.2f, .exhaustHz = 760, .rattle = 0.25f}),
-        Engine({.firingHz = 80, .burble = 0.4f, .exhaustHz = 620, .rattle = 0.15f}),
-        Engine({.firingHz = 68, .burble = 0.9f, .exhaustHz = 560, .rattle = 0.1f}),
-        Engine({.firingHz = 124, .burble = 0.45f, .exhaustHz = 1350, .rattle = 0.2f}),
-        Engine({.firingHz = 56, .burble = 0.35f, .exhaustHz = 430, .rattle = 0.9f}),
-    };
-    return sounds[static_cast<int>(kind)];
+    static const SoundPtr four = Engine({.firingHz = 88, .burble = 0.2f, .exhaustHz = 760, .rattle = 0.25f});
+    static const SoundPtr six = Engine({.firingHz = 80, .burble = 0.4f, .exhaustHz = 620, .rattle = 0.15f});
+    static const SoundPtr eight = Engine({.firingHz = 68, .burble = 0.9f, .exhaustHz = 560, .rattle = 0.1f});
+    static const SoundPtr racer = Engine({.firingHz = 124, .burble = 0.45f, .exhaustHz = 1350, .rattle = 0.2f});
+    static const SoundPtr diesel = Engine({.firingHz = 56, .burble = 0.35f, .exhaustHz = 430, .rattle = 0.9f});
+    // A new kind stops the build here until it has a sound.
+    switch (kind) {
+    case EngineKind::Four: return four;
+    case EngineKind::Six: return six;
+    case EngineKind::Eight: return eight;
+    case EngineKind::Racer: return racer;
+    case EngineKind::Diesel: break;
+    }
+    return diesel;
 }
 
 SoundPtr RotorSound() {

@@ -14,7 +14,9 @@ using VehicleModels = EngineTest;
 TEST_F(VehicleModels, AreWhatTheServerTakesThemFor) {
     for (const VehicleModelInfo& model : vehicleModels) {
         SCOPED_TRACE(model.modelId);
-        VehicleInfo& vehicle = *Instantiate(content::NetworkVehicle(model.modelId).build).Get<VehicleInfo>();
+        const VehicleTemplate made = content::NetworkVehicle(model.modelId);
+        ASSERT_TRUE(made) << "it has no design";
+        VehicleInfo& vehicle = *Instantiate(made.build).Get<VehicleInfo>();
         EXPECT_EQ(Count(vehicle.car_Colors), model.colors);
         EXPECT_EQ(Count(vehicle.seats), model.seats);
         EXPECT_EQ(vehicle.IsPoliceVehicle(), model.police);

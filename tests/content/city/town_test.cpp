@@ -61,7 +61,7 @@ TEST(Town, ClustersHoldTheirMeshes) {
 
 // It rides two to four metres above the road, and moves in front of what it meets on its line from the car.
 TEST(Town, WhateverIsDrawnWhereTheFollowCameraRidesIsAnObstacleToIt) {
-    constexpr float lowest = 2.2f, highest = 3.8f, wallReach = 0.4f, tolerance = 0.05f;
+    constexpr float lowest = 2.2f, highest = 3.8f, wallReach = 0.4f, boughReach = 0.3f, tolerance = 0.05f;
     for (std::size_t index = 0; index < Quarters().size(); index += 3) {
         const Quarter& quarter = Quarters()[index];
         MeshBuilder mesh;
@@ -76,7 +76,8 @@ TEST(Town, WhateverIsDrawnWhereTheFollowCameraRidesIsAnObstacleToIt) {
         }
         for (const Prop& prop : quarter.props) {
             AddProp(mesh, prop);
-            for (const Volume& solid : SolidsOf(prop)) obstacles.push_back(solid.ToBounds());
+            // So are the boughs where they fork off a trunk.
+            for (const Volume& solid : SolidsOf(prop)) obstacles.push_back(solid.ToBounds().Grown(boughReach));
             if (const std::optional<Bounds> box = CameraObstacleOf(prop)) obstacles.push_back(*box);
         }
         for (const Vertex& vertex : mesh.Draft().vertices) {

@@ -3,6 +3,7 @@
 #include "core/layers.h"
 #include "platform/physics/collider.h"
 #include "support/play.h"
+#include "world/vehicles/vehicle_info.h"
 
 namespace corvadine {
 

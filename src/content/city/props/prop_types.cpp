@@ -75,13 +75,15 @@ PropType Describe(PropKind kind) {
     return {Landmark, model::BigWheel, 1, frame, {}, {{0, 3, 0}, 26}};
 }
 
-/// The height of its lowest leaf or bough, beside its trunk.
+/// The height of its lowest leaf or bough, clear of its trunk.
 float LeavesFoot(const Prop& prop) {
+    // A palm's trunk leans, and a tree's boughs fork off its trunk, this far out.
+    constexpr float boughsOut = 0.3f;
     const PropType& type = TypeOf(prop.kind);
     const float trunk = type.solids.empty() ? 0 : type.solids.front().Size().x / 2;
     float foot = type.crown.centre.y - type.crown.radius;
     for (const Vertex& vertex : MeshOf(prop).vertices) {
-        if (Length(vertex.position.XZ()) > trunk + 0.02f) foot = std::min(foot, vertex.position.y);
+        if (Length(vertex.position.XZ()) > trunk + boughsOut) foot = std::min(foot, vertex.position.y);
     }
     return foot;
 }

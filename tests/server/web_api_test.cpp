@@ -1,57 +1,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "net/model/web_text.h"
-#include "platform/base/text.h"
-#include "platform/web/web.h"
-#include "server/server_test.h"
+#include "server/web_api_test.h"
 
 namespace corvadine {
 namespace {
 
-constexpr char refused[] = "refused";
 constexpr char signedInUser[] = "g0123456789abcdef";
 
-/// Over real HTTP.
-class WebApi : public ServerTest {
-protected:
-    std::string Get(std::string_view name, const WebFields& query = {}) {
-        return Await(Web::Get(server.WebApi() + std::string(name), query));
-    }
-    std::string Post(std::string_view name, const WebFields& form) {
-        return Await(Web::Post(server.WebApi() + std::string(name), form));
-    }
-
-    KeyedText Login(const std::string& uid) {
-        return KeyedText::Parse(Post("client_login.php", {{"multiplayerId", uid}, {"getSingleplayerProgress", 1}}))
-            .value();
-    }
-
-    std::string Save(const std::string& uid, int progress, const std::string& money) {
-        WebFields form{{"multiplayerId", uid}, {"progress", progress}, {"robber_money", money}};
-        for (const char* list : {"robber_weapons", "cop_weapons", "score_achievements"})
-            form.emplace_back(list, "-1337,30");
-        for (const char* number :
-             {"cop_money", "robber_s_weapons", "cop_s_weapons", "r_jobs_status_1", "r_jobs_status_2", "r_jobs_status_3",
-              "c_jobs_status_1", "c_jobs_status_2", "c_jobs_status_3"}) {
-            form.emplace_back(number, 5);
-        }
-        return Post("singleplayersave.php", form);
-    }
-
-    std::string Lists(int accountId, const std::string& uid, int version = clientVersion) {
-        return Get("masterserver.php", {{"action", "get"}, {"version", version}, {"pid", accountId}, {"aid", uid}});
-    }
-
-private:
-    std::string Await(const WebRequest& request) {
-        while (!request.IsDone()) web.Advance(0);
-        EXPECT_FALSE(request.IsNetworkError());
-        return request.Failed() ? refused : request.Text();
-    }
-
-    Web web{true};
-};
+using WebApi = WebApiTest;
 
 TEST_F(WebApi, ANewDeviceGetsAnEmptyAccountWhoseCredentialIsNotKept) {
     const std::vector<std::string> reply = Split(Get("getid.php"), ",");

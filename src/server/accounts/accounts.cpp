@@ -113,13 +113,13 @@ std::vector<Accounts::Ranked> Accounts::Top(Ranking ranking, std::int64_t since,
     return top;
 }
 
-bool Accounts::SaveSingleplayer(int id, const SingleplayerSave& save) {
+Accounts::Outcome Accounts::SaveSingleplayer(int id, const SingleplayerSave& save) {
     // Uploads can overtake each other, and an older one must not replace a newer.
-    return !Rows(
-                "UPDATE accounts SET save_progress = ?1, save_groups = ?2 "
-                "WHERE id = ?3 AND ifnull(save_progress, 0) <= ?1 RETURNING id",
-                {save.progress, save.groups, id})
-                .empty();
+    const auto saved = Query(
+        "UPDATE accounts SET save_progress = ?1, save_groups = ?2 "
+        "WHERE id = ?3 AND ifnull(save_progress, 0) <= ?1 RETURNING id",
+        {save.progress, save.groups, id});
+    return !saved ? Outcome::Failed : saved->empty() ? Outcome::Refused : Outcome::Done;
 }
 
 std::optional<Accounts::SingleplayerSave> Accounts::LoadSingleplayer(int id) {

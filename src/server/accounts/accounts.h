@@ -41,6 +41,9 @@ public:
         std::int64_t value;
     };
 
+    /// What a write came to. A refusal is the rule's; a failure is the file's, such as a full disk.
+    enum class Outcome { Done, Refused, Failed };
+
     struct SingleplayerSave {
         /// The upload's number.
         int progress = 0;
@@ -70,7 +73,8 @@ public:
     /// The best of those who have played since that Unix time.
     std::vector<Ranked> Top(Ranking ranking, std::int64_t since, int count);
 
-    bool SaveSingleplayer(int id, const SingleplayerSave& save);
+    /// Refused when a save with a higher number has been taken.
+    Outcome SaveSingleplayer(int id, const SingleplayerSave& save);
     /// A progress of 0 when there is none.
     std::optional<SingleplayerSave> LoadSingleplayer(int id);
 

@@ -6,6 +6,8 @@
 
 #include "net/model/nickname.h"
 #include "net/model/saturate.h"
+#include "net/model/singleplayer_bounds.h"
+#include "net/model/special_items.h"
 #include "net/model/web_text.h"
 #include "platform/base/lists.h"
 #include "platform/base/text.h"
@@ -24,28 +26,40 @@ constexpr std::int64_t activeSeconds = 7 * 24 * 3600;
 /// A client shows a friend as playing until he has been away for this long.
 constexpr std::int64_t offlineSeconds = 31;
 
-/// A field of an uploaded save, the key under which a login hands it back, and the most numbers that it holds.
+namespace bounds = singleplayer_bounds;
+
+using Numbers = std::span<const int>;
+
+template <bool (*fits)(int)>
+bool One(Numbers numbers) {
+    return numbers.size() == 1 && fits(numbers.front());
+}
+template <int team>
+bool JobMask(int mask) {
+    return bounds::IsJobMask(team, mask);
+}
+
+/// A field of an uploaded save, the key under which a login hands it back, and what a real game can hold there.
 struct SaveField {
     std::string_view field;
     std::string_view key;
-    std::size_t longest = 1;
+    bool (*fits)(Numbers);
 };
 
 constexpr SaveField saveFields[] = {
-    {"progress", "progress"},
-    {"robber_money", "sg_robber_money"},
-    {"cop_money", "sg_cop_money"},
-    {"robber_weapons", "sg_robber_weapons", MPWeaponsData::Count},
-    {"cop_weapons", "sg_cop_weapons", MPWeaponsData::Count},
-    {"robber_s_weapons", "sg_robber_s_weapons"},
-    {"cop_s_weapons", "sg_cop_s_weapons"},
-    {"r_jobs_status_1", "r_jobs_status_1"},
-    {"r_jobs_status_2", "r_jobs_status_2"},
-    {"r_jobs_status_3", "r_jobs_status_3"},
-    {"c_jobs_status_1", "c_jobs_status_1"},
-    {"c_jobs_status_2", "c_jobs_status_2"},
-    {"c_jobs_status_3", "c_jobs_status_3"},
-    {"score_achievements", "sg_score_achievements", 32},
+    {"robber_money", "sg_robber_money", One<bounds::IsMoney>},
+    {"cop_money", "sg_cop_money", One<bounds::IsMoney>},
+    {"robber_weapons", "sg_robber_weapons", bounds::AreWeapons},
+    {"cop_weapons", "sg_cop_weapons", bounds::AreWeapons},
+    {"robber_s_weapons", "sg_robber_s_weapons", One<AreSpecialItemsValid>},
+    {"cop_s_weapons", "sg_cop_s_weapons", One<AreSpecialItemsValid>},
+    {"r_jobs_status_1", "r_jobs_status_1", One<JobMask<robbersTeam>>},
+    {"r_jobs_status_2", "r_jobs_status_2", One<JobMask<robbersTeam>>},
+    {"r_jobs_status_3", "r_jobs_status_3", One<JobMask<robbersTeam>>},
+    {"c_jobs_status_1", "c_jobs_status_1", One<JobMask<copsTeam>>},
+    {"c_jobs_status_2", "c_jobs_status_2", One<JobMask<copsTeam>>},
+    {"c_jobs_status_3", "c_jobs_status_3", One<JobMask<copsTeam>>},
+    {"score_achievements", "sg_score_achievements", bounds::AreScores},
 };
 
 HttpReply Success() {
@@ -158,14 +172,19 @@ HttpReply WebApi::SaveSingleplayer(const HttpRequest& request) const {
     if (!account) return UnknownAccount();
 
     Accounts::SingleplayerSave save{.progress = ParseInt(request.Field("progress")).value_or(0)};
-    if (save.progress < 1) return BadField("progress");
+    if (!bounds::IsProgress(save.progress)) return BadField("progress");
+    save.groups = fmt::format("(progress={})", save.progress);
     for (const SaveField& field : saveFields) {
         const auto numbers = ReadIntList(request.Field(field.field));
-        if (!numbers || numbers->empty() || numbers->size() > field.longest) return BadField(field.field);
+        if (!numbers || !field.fits(*numbers)) return BadField(field.field);
         save.groups += fmt::format("({}={})", field.key, JoinInts(*numbers));
     }
-    if (!accounts.SaveSingleplayer(account->id, save)) return {"the save was not taken", HttpReply::Conflict};
-    return Success();
+    switch (accounts.SaveSingleplayer(account->id, save)) {
+    case Accounts::Outcome::Done: return Success();
+    case Accounts::Outcome::Refused: return {"a later save has been taken", HttpReply::Conflict};
+    case Accounts::Outcome::Failed: break;
+    }
+    return NotStored();
 }
 
 HttpReply WebApi::ListServersAndFriends(const HttpRequest& request) const {

@@ -1,0 +1,90 @@
+#include <sys/resource.h>
+
+#include <fmt/ranges.h>
+
+#include <csignal>
+
+#include "server/web/http.h"
+#include "server/web_api_test.h"
+
+namespace corvadine {
+namespace {
+
+using HostileWeb = WebApiTest;
+using HttpStatus = server::HttpReply;
+
+std::string FormText(const WebFields& fields) {
+    std::vector<std::string> pairs;
+    for (const WebField& field : fields) pairs.push_back(field.name + '=' + field.value);
+    return fmt::format("{}", fmt::join(pairs, "&"));
+}
+
+TEST_F(HostileWeb, ACloudSaveHoldsOnlyWhatARealGameCan) {
+    const std::string most = std::to_string(std::numeric_limits<int>::max());
+    const std::string least = std::to_string(std::numeric_limits<int>::min());
+    const auto weapons = [](int count, int last) {
+        std::vector<int> rounds(count, MPPlayerStats::locked);
+        rounds.back() = last;
+        return JoinInts(rounds);
+    };
+    const struct {
+        const char* field;
+        std::string value;
+        bool fits;
+    } cases[] = {
+        {"progress", most, false},
+        {"progress", "1073741824", true},
+        {"robber_money", "-1", false},
+        {"cop_money", least, false},
+        {"robber_money", most, true},
+        {"robber_weapons", weapons(1, 1004), true},  // a pistol's 990 and a magazine less one
+        {"robber_weapons", weapons(1, 1005), false},
+        {"cop_weapons", weapons(1, -1338), false},
+        {"cop_weapons", weapons(16, 6), true},  // the launcher's whole magazine
+        {"cop_weapons", weapons(16, 7), false},
+        {"robber_weapons", weapons(19, 0), false},
+        {"robber_s_weapons", "10999999", true},
+        {"cop_s_weapons", "11000000", false},
+        {"robber_s_weapons", "9999999", false},
+        {"cop_s_weapons", least, false},
+        {"r_jobs_status_3", "1023", true},
+        {"r_jobs_status_1", "1024", false},
+        {"c_jobs_status_2", "255", true},
+        {"c_jobs_status_2", "256", false},  // the police station, where cops have no job
+        {"c_jobs_status_1", "-1", false},
+        {"score_achievements", "-1", false},
+        {"score_achievements", JoinInts(std::vector<int>(33, 0)), false},
+    };
+    for (const auto& [field, value, fits] : cases) {
+        SCOPED_TRACE(fmt::format("{}={}", field, value));
+        const auto account = server.AddAccount("");
+        const int progress = std::string_view(field) == "progress" ? *ParseInt(value) : 2;
+        EXPECT_EQ(Post("singleplayersave.php", SaveForm(account.uid, progress, {{field, value}})),
+                  fits ? "1337" : refused);
+        const KeyedText login = Login(account.uid);
+        EXPECT_EQ(login.Int("sg_valid"), fits ? webSuccess : 0);
+    }
+}
+
+TEST_F(HostileWeb, AFullDiskGivesAServerErrorAndKeepsTheSave) {
+    const auto ann = server.AddAccount("Ann");
+    ASSERT_EQ(Save(ann.uid, 3, "4000"), "1337");
+
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{.rlim_cur = 1, .rlim_max = roomy.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const Answer save = PostFrom("127.0.0.1", "singleplayersave.php", FormText(SaveForm(ann.uid, 4)));
+    const Answer account = GetFrom("127.0.0.1", "getid.php");
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(save.status, HttpStatus::ServerError) << save.text;
+    EXPECT_EQ(account.status, HttpStatus::ServerError) << account.text;
+    EXPECT_EQ(Login(ann.uid).Int("progress"), 3);
+    EXPECT_EQ(Post("singleplayersave.php", SaveForm(ann.uid, 4)), "1337");
+}
+
+}  // namespace
+}  // namespace corvadine

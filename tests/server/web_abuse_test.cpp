@@ -3,6 +3,8 @@
 #include <fmt/ranges.h>
 
 #include <csignal>
+#include <future>
+#include <latch>
 
 #include "server/web/http.h"
 #include "server/web_api_test.h"
@@ -17,6 +19,40 @@ std::string FormText(const WebFields& fields) {
     std::vector<std::string> pairs;
     for (const WebField& field : fields) pairs.push_back(field.name + '=' + field.value);
     return fmt::format("{}", fmt::join(pairs, "&"));
+}
+
+TEST_F(HostileWeb, HandOversOfOneDeviceAtOnceLinkItOnlyOnce) {
+    constexpr int rounds = 20, atOnce = 4;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        const auto device = server.AddAccount(fmt::format("Dev{}", round), [](MPPlayerStats& s) { s.copMoney = 900; });
+        const std::string source = fmt::format("127.0.1.{}", round + 1);
+        std::latch start(atOnce);
+        std::vector<std::future<std::string>> handOvers;
+        for (int user = 0; user < atOnce; ++user) {
+            handOvers.push_back(std::async(std::launch::async, [&, user] {
+                const std::string form = FormText({{"gs_MultiplayerUId", fmt::format("user-{}-{}", round, user)},
+                                                   {"local_MultiplayerId", device.accountId},
+                                                   {"local_MultiplayerUId", device.uid}});
+                start.arrive_and_wait();
+                const Answer answer = PostFrom(source, "gslogin.php", form);
+                return answer.status == HttpStatus::Ok ? answer.text : std::string(refused);
+            }));
+        }
+        std::vector<std::string> replies;
+        for (auto& handOver : handOvers) replies.push_back(handOver.get());
+
+        const std::string linked = fmt::format("420,{}", device.accountId);
+        ASSERT_EQ(std::ranges::count(replies, linked), 1) << fmt::format("{}", fmt::join(replies, " / "));
+        EXPECT_EQ(std::ranges::count(replies, std::string(refused)), atOnce - 1);
+        const auto winner = std::ranges::find(replies, linked) - replies.begin();
+        const KeyedText linkedUser = Login(fmt::format("user-{}-{}", round, winner));
+        EXPECT_EQ(linkedUser.Int("id"), device.accountId);
+        EXPECT_EQ(linkedUser.Int("cop_money"), 900);
+        const KeyedText left = Login(device.uid);
+        EXPECT_NE(left.Int("id"), device.accountId);
+        EXPECT_EQ(left.Int("cop_money"), 0);
+    }
 }
 
 TEST_F(HostileWeb, ACloudSaveHoldsOnlyWhatARealGameCan) {

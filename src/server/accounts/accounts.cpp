@@ -72,13 +72,22 @@ std::optional<Account> Accounts::Find(std::string_view uid) {
     return rows.empty() ? std::nullopt : std::optional(ToAccount(rows.front()));
 }
 
-bool Accounts::HandOver(std::string_view oldUId, std::string_view newUId) {
+Accounts::SignIn Accounts::SignInUser(std::string_view userId, const std::optional<Device>& device) {
+    using enum SignIn::Kind;
+    // Whoever asks second must see what the first has done, or two sign-ins could both take one device's account.
     const std::scoped_lock lock(mutex);
-    return database->Transaction([&] {
-        return Execute("UPDATE accounts SET uid_digest = ? WHERE uid_digest = ?",
-                       {DigestOf(newUId), DigestOf(oldUId)}) &&
-               Create(oldUId);
+    if (auto known = Find(userId)) return {Known, std::move(known)};
+    if (!device) {
+        auto created = Create(userId);
+        return {created ? Created : Failed, std::move(created)};
+    }
+    auto account = Find(device->uid);
+    if (!account || account->id != device->id) return {UnknownDevice};
+    const bool linked = database->Transaction([&] {
+        return Execute("UPDATE accounts SET uid_digest = ? WHERE id = ?", {DigestOf(userId), account->id}) &&
+               Create(device->uid);
     });
+    return linked ? SignIn{Linked, std::move(account)} : SignIn{Failed};
 }
 
 bool Accounts::Rename(int id, std::string_view nickname) {

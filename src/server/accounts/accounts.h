@@ -51,6 +51,20 @@ public:
         std::string groups;
     };
 
+    /// A device account, as its owner names it.
+    struct Device {
+        int id = 0;
+        std::string_view uid;
+    };
+
+    struct SignIn {
+        enum class Kind { Known, Linked, Created, UnknownDevice, Failed };
+
+        Kind kind = Kind::Failed;
+        /// For the first three kinds.
+        std::optional<Account> account{};
+    };
+
     struct Report {
         std::string reporterName, reportedName, reason;
 
@@ -62,8 +76,9 @@ public:
     /// Makes an empty account that this UId logs in to.
     std::optional<Account> Create(std::string_view uid);
     std::optional<Account> Find(std::string_view uid);
-    /// Gives the account of `oldUId` to `newUId`, and an empty one to `oldUId`.
-    bool HandOver(std::string_view oldUId, std::string_view newUId);
+    /// In one step: the account of a game-services user who has one; otherwise the device's account, which the device
+    /// is given a fresh one in place of; or, without a device, a new account.
+    SignIn SignInUser(std::string_view userId, const std::optional<Device>& device);
 
     bool Rename(int id, std::string_view nickname);
     bool SaveStats(int id, const MPPlayerStats& stats, std::int64_t unixTime);

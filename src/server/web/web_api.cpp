@@ -149,22 +149,24 @@ HttpReply WebApi::ClientLogin(const HttpRequest& request) const {
 }
 
 HttpReply WebApi::GameServicesLogin(const HttpRequest& request) const {
+    using enum Accounts::SignIn::Kind;
     const std::string_view uid = request.Field("gs_MultiplayerUId");
     if (uid.size() < shortestUId) return BadField("gs_MultiplayerUId");
-    if (const auto known = accounts.Find(uid)) {
-        return {fmt::format("{},{},{}", webSuccess, known->id, known->DisplayName())};
-    }
-
-    std::optional<Account> account;
+    std::optional<Accounts::Device> device;
     if (request.fields.contains("local_MultiplayerId")) {
-        account = Authenticate(request, "local_MultiplayerId", "local_MultiplayerUId");
-        if (!account) return UnknownAccount();
-        if (!accounts.HandOver(request.Field("local_MultiplayerUId"), uid)) return NotStored();
-    } else {
-        account = accounts.Create(uid);
-        if (!account) return NotStored();
+        const auto id = ParseInt(request.Field("local_MultiplayerId"));
+        if (!id) return UnknownAccount();
+        device = Accounts::Device{*id, request.Field("local_MultiplayerUId")};
     }
-    return {fmt::format("{},{}", webNewlyLinked, account->id)};
+    const Accounts::SignIn signIn = accounts.SignInUser(uid, device);
+    switch (signIn.kind) {
+    case Known: return {fmt::format("{},{},{}", webSuccess, signIn.account->id, signIn.account->DisplayName())};
+    case Linked:
+    case Created: return {fmt::format("{},{}", webNewlyLinked, signIn.account->id)};
+    case UnknownDevice: return UnknownAccount();
+    case Failed: break;
+    }
+    return NotStored();
 }
 
 HttpReply WebApi::SaveSingleplayer(const HttpRequest& request) const {

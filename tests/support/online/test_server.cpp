@@ -20,7 +20,8 @@ T OrDie(Result<T> result) {
 
 }  // namespace
 
-TestServer::TestServer(const std::string& folder) : accounts(OrDie(server::Accounts::Open(folder))) {
+TestServer::TestServer(const std::string& folder)
+    : accounts(OrDie(server::Accounts::Open(folder))), webApi(std::make_unique<server::WebApi>(*accounts, board)) {
     settings.port = 0;
     settings.unixTimeAtStart = std::time(nullptr);
     settings.hourAtStart = 11;
@@ -131,7 +132,8 @@ server::HttpReply TestServer::Answer(const server::HttpRequest& request) {
         return {"", server::HttpReply::ServerError};
     }
     if (const auto found = overrides.find(request.name); found != overrides.end()) return found->second;
-    return server::WebApi(*accounts, board).Answer(request);
+    lock.unlock();
+    return webApi->Answer(request);
 }
 
 }  // namespace corvadine

@@ -6,6 +6,7 @@
 #include <future>
 #include <latch>
 
+#include "server/accounts/name_key.h"
 #include "server/web/http.h"
 #include "server/web_api_test.h"
 
@@ -19,6 +20,76 @@ std::string FormText(const WebFields& fields) {
     std::vector<std::string> pairs;
     for (const WebField& field : fields) pairs.push_back(field.name + '=' + field.value);
     return fmt::format("{}", fmt::join(pairs, "&"));
+}
+
+TEST(NameKey, ReadsNamesAsPlayersDo) {
+    const std::pair<const char*, const char*> names[] = {
+        {"Ann Lee", "ann lee"},
+        {"  ANN\t Lee ", "ann lee"},
+        {"\xc3\x81nn L\xc3\xa9\x65", "ann lee"},          // accents
+        {"A\xcc\x81nn", "ann"},                           // a combining accent
+        {"\xef\xbc\xa1\xef\xbd\x8e\xef\xbd\x8e", "ann"},  // full width
+        {"An\xe2\x80\x8bn\xc2\xa0Lee", "ann lee"},        // a zero-width and a no-break space
+        {"Ann\xe3\x80\x80Lee", "ann lee"},                // an ideographic space
+        {"\xef\xac\x81sh", "fish"},                       // a ligature
+        {"Ann Lee2", "ann lee2"},
+        {"\xff\xfe", "\xff\xfe"},
+    };
+    for (const auto& [name, key] : names) EXPECT_EQ(server::NameKey(name), key) << name;
+    EXPECT_EQ(server::StandInOf(server::NameKey("PLAYER12")), 12);
+    for (const char* other : {"player012", "player", "player 12", "player12a"}) {
+        EXPECT_FALSE(server::StandInOf(other)) << other;
+    }
+}
+
+TEST_F(HostileWeb, ANameBelongsToOneAccountAndTheGameShowsIt) {
+    const auto ann = server.AddAccount("Ann Lee");
+    const auto bob = server.AddAccount("Bob");
+    const auto rename = [&](const TestServer::Login& who, const std::string& name) {
+        return Get("setname.php", {{"accountId", who.accountId}, {"accountUId", who.uid}, {"nickname", name}});
+    };
+    for (const std::string& name : {std::string("ann lee"), std::string("ANN  LEE"), std::string(" Ann Lee "),
+                                    fmt::format("player{}", ann.accountId), std::string("Player99")}) {
+        EXPECT_EQ(rename(bob, name), refused) << name;
+    }
+    EXPECT_EQ(rename(bob, fmt::format("Player{}", bob.accountId)), "1337,1") << "his own stand-in is his";
+    EXPECT_EQ(rename(ann, "ANN LEE"), "1337,1");
+    EXPECT_EQ(rename(bob, "Ann"), "1337,1");
+
+    // A game may call its player anything: the others see his account's name.
+    Peer& watcher = server.Join("Cid", copsTeam, Street());
+    Peer& eve = server.Connect("ANN LEE", server.AddAccount("Eve").uid);
+    eve.ChooseTeam(robbersTeam);
+    const Peer& nameless = server.Connect("Bob", server.AddAccount("").uid);
+    server.Settle();
+    EXPECT_EQ(watcher.players.at(eve.id).info.playerName, "Eve");
+    EXPECT_EQ(watcher.players.at(nameless.id).info.playerName, fmt::format("Player{}", nameless.accountId));
+    EXPECT_EQ(server.Accounts().Find(eve.uid)->nickname, "Eve");
+    EXPECT_EQ(Login(eve.uid).Text("nickname"), "Eve");
+}
+
+TEST_F(HostileWeb, NamesThatReadTheSameInAnOlderFileGoToTheFirstWhoChoseThem) {
+    TemporaryFolder old;
+    {
+        auto file = std::move(*Database::Open(std::filesystem::path(old.Path()) / "accounts.db"));
+        ASSERT_TRUE(file->Execute(
+            "CREATE TABLE accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, uid_digest TEXT UNIQUE NOT NULL, "
+            "nickname TEXT, stats TEXT, last_seen INTEGER, money INTEGER, robber_kills INTEGER, cop_kills INTEGER, "
+            "save_progress INTEGER, save_groups TEXT)"));
+        ASSERT_TRUE(
+            file->Execute("CREATE TABLE reports (id INTEGER PRIMARY KEY, reporter TEXT, reported TEXT, reason TEXT)"));
+        ASSERT_TRUE(
+            file->Execute("INSERT INTO accounts (uid_digest, nickname) VALUES "
+                          "('a', 'Ann'), ('b', 'ANN'), ('c', 'Player1'), ('d', 'Player4'), ('e', NULL)"));
+        ASSERT_TRUE(file->Execute("INSERT INTO reports (reporter, reported, reason) VALUES ('Ann', 'Bob', 'rude')"));
+    }
+    auto accounts = std::move(*server::Accounts::Open(old.Path()));
+    EXPECT_EQ(accounts->FindByName("ann")->id, 1);
+    for (int id : {2, 3}) EXPECT_EQ(accounts->FindByName(fmt::format("Player{}", id))->id, id);
+    EXPECT_EQ(accounts->FindByName("Player4")->nickname, "Player4");
+    EXPECT_EQ(accounts->FindByName("player5")->id, 5);
+    EXPECT_EQ(accounts->Rename(5, "aNN"), server::Accounts::Outcome::Refused);
+    EXPECT_EQ(accounts->Reports(), (std::vector<server::Accounts::Report>{{"Ann", "Bob", "rude"}}));
 }
 
 TEST_F(HostileWeb, HandOversOfOneDeviceAtOnceLinkItOnlyOnce) {

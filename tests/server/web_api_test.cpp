@@ -20,7 +20,8 @@ TEST_F(WebApi, ANewDeviceGetsAnEmptyAccountWhoseCredentialIsNotKept) {
     EXPECT_EQ(Post("client_login.php", {{"multiplayerId", uid}}),
               "(valid=1337)(id=1)(robber_money=0)(robber_kills=0)(robber_weapons=-122)(robber_s_weapons=10000000)"
               "(robber_weapon_master=-122)(robber_rewards=-122)(cop_money=0)(cop_kills=0)(cop_weapons=-122)"
-              "(cop_s_weapons=10000000)(cop_weapon_master=-122)(cop_rewards=-122)(score_achievements=-122)");
+              "(cop_s_weapons=10000000)(cop_weapon_master=-122)(cop_rewards=-122)(score_achievements=-122)"
+              "(nickname=Player1)");
     EXPECT_EQ(Login(uid).Int("sg_valid"), 0);
     for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
         std::ifstream stream(file.path(), std::ios::binary);

@@ -6,6 +6,7 @@
 #include "net/model/nickname.h"
 #include "platform/base/log.h"
 #include "server/accounts/credentials.h"
+#include "server/accounts/name_key.h"
 
 namespace corvadine::server {
 namespace {
@@ -14,13 +15,19 @@ constexpr std::int64_t reportsKept = 10000;
 constexpr std::int64_t friendsListed = 500;
 
 constexpr std::string_view schema[] = {
+    // `name_key` is the nickname as players read it.
     R"(CREATE TABLE IF NOT EXISTS accounts (
            id INTEGER PRIMARY KEY AUTOINCREMENT, uid_digest TEXT UNIQUE NOT NULL, nickname TEXT, stats TEXT,
            last_seen INTEGER, money INTEGER, robber_kills INTEGER, cop_kills INTEGER,
-           save_progress INTEGER, save_groups TEXT))",
+           save_progress INTEGER, save_groups TEXT, name_key TEXT))",
     // A friendship is two rows, one for each side.
     "CREATE TABLE IF NOT EXISTS friends (account INTEGER, friend INTEGER, PRIMARY KEY (account, friend))",
     "CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY, reporter TEXT, reported TEXT, reason TEXT)",
+};
+
+/// Files from before names were keyed lack these.
+constexpr std::pair<std::string_view, std::string_view> laterColumns[] = {
+    {"accounts", "name_key TEXT"},
 };
 
 /// From the columns id, nickname, stats and last_seen.
@@ -60,7 +67,46 @@ Result<std::unique_ptr<Accounts>> Accounts::Open(const std::filesystem::path& fo
     for (std::string_view table : schema) {
         if (!(*database)->Execute(table)) return Failure{"cannot set up the accounts: " + (*database)->Error()};
     }
-    return std::unique_ptr<Accounts>(new Accounts(std::move(*database)));
+    std::unique_ptr<Accounts> accounts(new Accounts(std::move(*database)));
+    if (!accounts->Upgrade()) return Failure{"cannot set up the accounts: " + accounts->database->Error()};
+    return accounts;
+}
+
+bool Accounts::Upgrade() {
+    return database->Transaction([&] {
+        return std::ranges::all_of(laterColumns,
+                                   [&](const auto& later) { return AddColumn(later.first, later.second); }) &&
+               KeyNicknames() &&
+               database->Execute("CREATE UNIQUE INDEX IF NOT EXISTS accounts_by_name ON accounts (name_key)");
+    });
+}
+
+bool Accounts::AddColumn(std::string_view table, std::string_view column) {
+    const std::string_view name = column.substr(0, column.find(' '));
+    const auto found = database->Query(fmt::format("SELECT 1 FROM pragma_table_info('{}') WHERE name = ?", table),
+                                       {std::string(name)});
+    return found && (!found->empty() || database->Execute(fmt::format("ALTER TABLE {} ADD COLUMN {}", table, column)));
+}
+
+/// Names chosen before they were keyed may read the same as others. The first to choose one keeps it, and the others
+/// go by their stand-ins until they choose again.
+bool Accounts::KeyNicknames() {
+    const auto rows = database->Query(
+        "SELECT id, nickname FROM accounts WHERE name_key IS NULL AND ifnull(nickname, '') <> '' ORDER BY id");
+    if (!rows) return false;
+    for (const Database::Row& row : *rows) {
+        const std::int64_t id = row.Integer(0);
+        const std::string key = NameKey(row.Text(1));
+        const auto holder = database->Query("SELECT 1 FROM accounts WHERE name_key = ?", {key});
+        if (!holder) return false;
+        const bool free = holder->empty() && (!IsStandInKey(key) || key == StandInKey(static_cast<int>(id)));
+        if (!free)
+            LogWarning("account {} no longer goes by \"{}\", which reads the same as another's name", id, row.Text(1));
+        const bool done = free ? database->Execute("UPDATE accounts SET name_key = ? WHERE id = ?", {key, id})
+                               : database->Execute("UPDATE accounts SET nickname = NULL WHERE id = ?", {id});
+        if (!done) return false;
+    }
+    return true;
 }
 
 std::optional<Account> Accounts::Create(std::string_view uid) {
@@ -69,6 +115,16 @@ std::optional<Account> Accounts::Create(std::string_view uid) {
 
 std::optional<Account> Accounts::Find(std::string_view uid) {
     const auto rows = Rows("SELECT id, nickname, stats, last_seen FROM accounts WHERE uid_digest = ?", {DigestOf(uid)});
+    return rows.empty() ? std::nullopt : std::optional(ToAccount(rows.front()));
+}
+
+std::optional<Account> Accounts::FindByName(std::string_view name) {
+    const std::string key = NameKey(name);
+    auto rows = Rows("SELECT id, nickname, stats, last_seen FROM accounts WHERE name_key = ?", {key});
+    if (const std::optional<int> standIn = StandInOf(key); rows.empty() && standIn) {
+        rows = Rows("SELECT id, nickname, stats, last_seen FROM accounts WHERE id = ? AND ifnull(nickname, '') = ''",
+                    {*standIn});
+    }
     return rows.empty() ? std::nullopt : std::optional(ToAccount(rows.front()));
 }
 
@@ -90,8 +146,16 @@ Accounts::SignIn Accounts::SignInUser(std::string_view userId, const std::option
     return linked ? SignIn{Linked, std::move(account)} : SignIn{Failed};
 }
 
-bool Accounts::Rename(int id, std::string_view nickname) {
-    return Execute("UPDATE accounts SET nickname = ? WHERE id = ?", {std::string(nickname), id});
+Accounts::Outcome Accounts::Rename(int id, std::string_view nickname) {
+    const std::string key = NameKey(nickname);
+    const std::scoped_lock lock(mutex);
+    if (IsStandInKey(key) && key != StandInKey(id)) return Outcome::Refused;
+    const auto holders = Query("SELECT id FROM accounts WHERE name_key = ? AND id <> ?", {key, id});
+    if (!holders) return Outcome::Failed;
+    if (!holders->empty()) return Outcome::Refused;
+    return Execute("UPDATE accounts SET nickname = ?, name_key = ? WHERE id = ?", {std::string(nickname), key, id})
+               ? Outcome::Done
+               : Outcome::Failed;
 }
 
 bool Accounts::SaveStats(int id, const MPPlayerStats& stats, std::int64_t unixTime) {

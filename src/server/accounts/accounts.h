@@ -76,11 +76,14 @@ public:
     /// Makes an empty account that this UId logs in to.
     std::optional<Account> Create(std::string_view uid);
     std::optional<Account> Find(std::string_view uid);
+    /// The account that goes by this name, or by one that reads the same.
+    std::optional<Account> FindByName(std::string_view name);
     /// In one step: the account of a game-services user who has one; otherwise the device's account, which the device
     /// is given a fresh one in place of; or, without a device, a new account.
     SignIn SignInUser(std::string_view userId, const std::optional<Device>& device);
 
-    bool Rename(int id, std::string_view nickname);
+    /// Refused when another account's name, or its stand-in, reads the same.
+    Outcome Rename(int id, std::string_view nickname);
     bool SaveStats(int id, const MPPlayerStats& stats, std::int64_t unixTime);
     /// Runs `work` as one transaction, so that its writes wait for the disk once rather than once each. They have
     /// reached the file when it returns.
@@ -107,6 +110,10 @@ private:
     using Parameters = std::initializer_list<Database::Value>;
 
     explicit Accounts(std::unique_ptr<Database> database) : database(std::move(database)) {}
+
+    bool Upgrade();
+    bool AddColumn(std::string_view table, std::string_view column);
+    bool KeyNicknames();
 
     std::optional<std::vector<Database::Row>> Query(std::string_view sql, Parameters parameters = {});
     std::vector<Database::Row> Rows(std::string_view sql, Parameters parameters = {});

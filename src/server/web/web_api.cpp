@@ -138,8 +138,8 @@ HttpReply WebApi::ClientLogin(const HttpRequest& request) const {
     const auto account = accounts.Find(request.Field("multiplayerId"));
     if (!account) return UnknownAccount();
 
-    std::string text = account->statsText;
-    if (!account->nickname.empty()) text += fmt::format("(nickname={})", ToWebName(account->nickname));
+    // The game shows him by this name, whatever his game calls him.
+    std::string text = account->statsText + fmt::format("(nickname={})", ToWebName(account->DisplayName()));
     if (request.Field("getSingleplayerProgress") == "1") {
         const auto save = accounts.LoadSingleplayer(account->id);
         if (!save) return NotStored();
@@ -231,8 +231,12 @@ HttpReply WebApi::SetName(const HttpRequest& request) const {
     if (!account) return UnknownAccount();
     const std::string_view nickname = request.Field("nickname");
     if (!IsGoodNickname(nickname)) return BadField("nickname");
-    if (!accounts.Rename(account->id, nickname)) return NotStored();
-    return {fmt::format("{},1", webSuccess)};
+    switch (accounts.Rename(account->id, nickname)) {
+    case Accounts::Outcome::Done: return {fmt::format("{},1", webSuccess)};
+    case Accounts::Outcome::Refused: return {"another player goes by that name", HttpReply::Conflict};
+    case Accounts::Outcome::Failed: break;
+    }
+    return NotStored();
 }
 
 HttpReply WebApi::ReportPlayer(const HttpRequest& request) const {

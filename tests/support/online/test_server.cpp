@@ -76,7 +76,9 @@ Peer& TestServer::Join(const std::string& name, int team, plan::Spot where, cons
 TestServer::Login TestServer::AddAccount(const std::string& nickname, const Arrange& arrange) {
     const std::string uid = *server::NewUId();
     const server::Account account = *accounts->Create(uid);
-    accounts->Rename(account.id, nickname);
+    if (!nickname.empty() && accounts->Rename(account.id, nickname) != server::Accounts::Outcome::Done) {
+        Fatal(fmt::format("another account goes by \"{}\"", nickname));
+    }
     if (arrange) {
         MPPlayerStats stats = account.Stats();
         arrange(stats);

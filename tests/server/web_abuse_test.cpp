@@ -89,7 +89,41 @@ TEST_F(HostileWeb, NamesThatReadTheSameInAnOlderFileGoToTheFirstWhoChoseThem) {
     EXPECT_EQ(accounts->FindByName("Player4")->nickname, "Player4");
     EXPECT_EQ(accounts->FindByName("player5")->id, 5);
     EXPECT_EQ(accounts->Rename(5, "aNN"), server::Accounts::Outcome::Refused);
-    EXPECT_EQ(accounts->Reports(), (std::vector<server::Accounts::Report>{{"Ann", "Bob", "rude"}}));
+    EXPECT_EQ(accounts->Reports(), (std::vector<server::Accounts::Report>{{0, "Ann", 0, "Bob", "rude"}}));
+}
+
+TEST_F(HostileWeb, NewAccountsAndReportsAreLimitedForEachAddressAndInAll) {
+    const auto accepted = [&](std::string_view source, int times) {
+        int made = 0;
+        for (int time = 0; time < times; ++time) made += GetFrom(source, "getid.php").status == HttpStatus::Ok;
+        return made;
+    };
+    EXPECT_EQ(accepted("127.0.0.2", 25), 20);
+    EXPECT_EQ(PostFrom("127.0.0.2", "gslogin.php", "gs_MultiplayerUId=someone-new").status, HttpStatus::TooMany);
+    EXPECT_EQ(accepted("127.0.0.3", 1), 1) << "another address is not held up";
+
+    // Many addresses together are held at the allowance for all of them.
+    const auto start = std::chrono::steady_clock::now();
+    int made = 21, source = 4;
+    for (; source < 40 && accepted(fmt::format("127.0.0.{}", source), 1) == 1; ++source) {
+        made += 1 + accepted(fmt::format("127.0.0.{}", source), 19);
+    }
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(source, 40);
+    EXPECT_GE(made, 200);
+    EXPECT_LE(made, 201 + seconds / 5);
+
+    const auto ann = server.AddAccount("Ann");
+    server.AddAccount("Bob");
+    const std::string report = FormText({{"reporterName", "Ann"},
+                                         {"reportedName", "Bob"},
+                                         {"reason", "cheats"},
+                                         {"pid", ann.accountId},
+                                         {"aid", ann.uid}});
+    int posted = 0;
+    for (int time = 0; time < 12; ++time) posted += PostFrom("127.0.0.2", "reportplayer.php", report).status == 200;
+    EXPECT_EQ(posted, 10);
+    EXPECT_EQ(server.Accounts().Reports().size(), 10);
 }
 
 TEST_F(HostileWeb, HandOversOfOneDeviceAtOnceLinkItOnlyOnce) {
@@ -97,6 +131,7 @@ TEST_F(HostileWeb, HandOversOfOneDeviceAtOnceLinkItOnlyOnce) {
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         const auto device = server.AddAccount(fmt::format("Dev{}", round), [](MPPlayerStats& s) { s.copMoney = 900; });
+        // Each round from an address of its own, as the new accounts that hand-overs make are limited.
         const std::string source = fmt::format("127.0.1.{}", round + 1);
         std::latch start(atOnce);
         std::vector<std::future<std::string>> handOvers;

@@ -102,14 +102,25 @@ TEST_F(WebApi, RanksPlayersUnderNamesThatCannotBreakAList) {
               "{Old Bob,50,[X] Ann,0}{[X] Ann,0}");
 }
 
-TEST_F(WebApi, KeepsReportsAsTheyCameAndRefusesWhatIsOversizedOrUnknown) {
-    const auto report = [&](const std::string& reason) {
-        return Post("reportplayer.php", {{"reporterName", "Ann"}, {"reportedName", "Bob"}, {"reason", reason}});
+TEST_F(WebApi, TakesAReportOnlyFromAPlayerWhoProvesWhoHeIsAndUnderHisAccountsName) {
+    const auto ann = server.AddAccount("Ann");
+    const auto bob = server.AddAccount("Bob");
+    const auto report = [&](const TestServer::Login& from, const std::string& reported, const std::string& reason) {
+        return Post("reportplayer.php", {{"reporterName", "Cid"},
+                                         {"reportedName", reported},
+                                         {"reason", reason},
+                                         {"pid", from.accountId},
+                                         {"aid", from.uid}});
     };
     const std::string reason = "'); DROP TABLE reports; -- a&b=c+é%";
-    EXPECT_EQ(report(reason), "1337");
-    for (std::size_t length : {0, 1025, 5000}) EXPECT_EQ(report(std::string(length, 'x')), refused) << length;
-    EXPECT_EQ(server.Accounts().Reports(), (std::vector<server::Accounts::Report>{{"Ann", "Bob", reason}}));
+    EXPECT_EQ(report(ann, "bob", reason), "1337");
+    EXPECT_EQ(report(ann, fmt::format("Player{}", ann.accountId + 5), "cheats"), refused) << "nobody goes by it";
+    EXPECT_EQ(report({ann.accountId, bob.uid}, "Bob", "cheats"), refused);
+    EXPECT_EQ(Post("reportplayer.php", {{"reporterName", "Ann"}, {"reportedName", "Bob"}, {"reason", "cheats"}}),
+              refused);
+    for (std::size_t length : {0, 2, 251, 1025}) EXPECT_EQ(report(ann, "Bob", std::string(length, 'x')), refused);
+    EXPECT_EQ(server.Accounts().Reports(),
+              (std::vector<server::Accounts::Report>{{ann.accountId, "Ann", bob.accountId, "Bob", reason}}));
     for (const char* name : {"reportplayer.php", "nothing.php", "accounts.db"}) EXPECT_EQ(Get(name), refused) << name;
 }
 

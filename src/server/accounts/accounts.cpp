@@ -22,12 +22,15 @@ constexpr std::string_view schema[] = {
            save_progress INTEGER, save_groups TEXT, name_key TEXT))",
     // A friendship is two rows, one for each side.
     "CREATE TABLE IF NOT EXISTS friends (account INTEGER, friend INTEGER, PRIMARY KEY (account, friend))",
-    "CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY, reporter TEXT, reported TEXT, reason TEXT)",
+    R"(CREATE TABLE IF NOT EXISTS reports (
+           id INTEGER PRIMARY KEY, reporter TEXT, reported TEXT, reason TEXT, reporter_id INTEGER, reported_id INTEGER))",
 };
 
 /// Files from before names were keyed lack these.
 constexpr std::pair<std::string_view, std::string_view> laterColumns[] = {
     {"accounts", "name_key TEXT"},
+    {"reports", "reporter_id INTEGER"},
+    {"reports", "reported_id INTEGER"},
 };
 
 /// From the columns id, nickname, stats and last_seen.
@@ -225,15 +228,17 @@ std::vector<Account> Accounts::FriendsOf(int id) {
 }
 
 bool Accounts::AddReport(const Report& report) {
-    return Execute("INSERT INTO reports (reporter, reported, reason) VALUES (?, ?, ?)",
-                   {report.reporterName, report.reportedName, report.reason}) &&
+    return Execute("INSERT INTO reports (reporter_id, reporter, reported_id, reported, reason) VALUES (?, ?, ?, ?, ?)",
+                   {report.reporterId, report.reporterName, report.reportedId, report.reportedName, report.reason}) &&
            Execute("DELETE FROM reports WHERE id <= (SELECT max(id) FROM reports) - ?", {reportsKept});
 }
 
 std::vector<Accounts::Report> Accounts::Reports() {
     std::vector<Report> reports;
-    for (const Database::Row& row : Rows("SELECT reporter, reported, reason FROM reports ORDER BY id")) {
-        reports.push_back({row.Text(0), row.Text(1), row.Text(2)});
+    for (const Database::Row& row :
+         Rows("SELECT reporter_id, reporter, reported_id, reported, reason FROM reports ORDER BY id")) {
+        reports.push_back({static_cast<int>(row.Integer(0)), row.Text(1), static_cast<int>(row.Integer(2)), row.Text(3),
+                           row.Text(4)});
     }
     return reports;
 }

@@ -66,7 +66,10 @@ public:
     };
 
     struct Report {
-        std::string reporterName, reportedName, reason;
+        int reporterId = 0;
+        std::string reporterName;
+        int reportedId = 0;
+        std::string reportedName, reason;
 
         bool operator==(const Report&) const = default;
     };

@@ -11,6 +11,7 @@
 #include "net/model/web_text.h"
 #include "platform/base/lists.h"
 #include "platform/base/text.h"
+#include "platform/base/unicode.h"
 #include "server/accounts/credentials.h"
 
 namespace corvadine::server {
@@ -26,7 +27,13 @@ constexpr std::int64_t activeSeconds = 7 * 24 * 3600;
 /// A client shows a friend as playing until he has been away for this long.
 constexpr std::int64_t offlineSeconds = 31;
 
+using namespace std::chrono_literals;
 namespace bounds = singleplayer_bounds;
+
+/// A device asks for one account in its life, and a game-services user for one more.
+constexpr RequestLimit::Terms accountsPerAddress{20, 30s}, accountsInAll{200, 5s};
+/// A game posts ten reports at most in a visit to the city.
+constexpr RequestLimit::Terms reportsPerAddress{10, 60s}, reportsInAll{100, 10s};
 
 using Numbers = std::span<const int>;
 
@@ -74,6 +81,9 @@ HttpReply UnknownAccount() {
 HttpReply NotStored() {
     return {"the accounts are out of order", HttpReply::ServerError};
 }
+HttpReply TooMany() {
+    return {"too many at once; try again later", HttpReply::TooMany};
+}
 
 /// A server that listens on every address is reached by whichever name led the client to the web API.
 std::string_view ReachableAddress(const GameStatus& game, const HttpRequest& request) {
@@ -100,6 +110,12 @@ std::string TopGroup(const std::vector<Accounts::Ranked>& top) {
 }
 
 }  // namespace
+
+WebApi::WebApi(Accounts& accounts, const StatusBoard& board)
+    : accounts(accounts),
+      board(board),
+      newAccounts(accountsPerAddress, accountsInAll),
+      reports(reportsPerAddress, reportsInAll) {}
 
 HttpReply WebApi::Answer(const HttpRequest& request) const {
     struct Route {
@@ -128,7 +144,8 @@ HttpReply WebApi::Answer(const HttpRequest& request) const {
     return {"no such request", HttpReply::NotFound};
 }
 
-HttpReply WebApi::GetId(const HttpRequest&) const {
+HttpReply WebApi::GetId(const HttpRequest& request) const {
+    if (!newAccounts.Allow(request.clientAddress)) return TooMany();
     const auto uid = NewUId();
     if (!uid || !accounts.Create(*uid)) return NotStored();
     return {fmt::format("{},{}", webSuccess, *uid)};
@@ -158,6 +175,9 @@ HttpReply WebApi::GameServicesLogin(const HttpRequest& request) const {
         if (!id) return UnknownAccount();
         device = Accounts::Device{*id, request.Field("local_MultiplayerUId")};
     }
+    // Both ways of signing in a new user make an account: the user's own, or the device's fresh one.
+    if (!accounts.Find(uid) && !newAccounts.Allow(request.clientAddress)) return TooMany();
+
     const Accounts::SignIn signIn = accounts.SignInUser(uid, device);
     switch (signIn.kind) {
     case Known: return {fmt::format("{},{},{}", webSuccess, signIn.account->id, signIn.account->DisplayName())};
@@ -240,11 +260,18 @@ HttpReply WebApi::SetName(const HttpRequest& request) const {
 }
 
 HttpReply WebApi::ReportPlayer(const HttpRequest& request) const {
-    for (std::string_view field : {"reporterName", "reportedName", "reason"}) {
-        if (request.Field(field).empty()) return BadField(field);
-    }
-    const Accounts::Report report{std::string(request.Field("reporterName")),
-                                  std::string(request.Field("reportedName")), std::string(request.Field("reason"))};
+    // He is known by his account, not by the name that his game gives.
+    const auto reporter = Authenticate(request, "pid", "aid");
+    if (!reporter) return UnknownAccount();
+    const auto reported = accounts.FindByName(request.Field("reportedName"));
+    if (!reported) return BadField("reportedName");
+    const std::string_view reason = request.Field("reason");
+    const int length = Utf16Length(reason);
+    if (length < shortestReportReason || length > longestReportReason) return BadField("reason");
+    if (!reports.Allow(request.clientAddress)) return TooMany();
+
+    const Accounts::Report report{reporter->id, reporter->DisplayName(), reported->id, reported->DisplayName(),
+                                  std::string(reason)};
     return accounts.AddReport(report) ? Success() : NotStored();
 }
 

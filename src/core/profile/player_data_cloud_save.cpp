@@ -56,7 +56,8 @@ void PlayerData::WebSaveSingleplayerChanges(bool force) {
 }
 
 Routine PlayerData::WebSingleplayerSave() {
-    sgProgress = SaturatingAdd(sgProgress, 1);
+    // At the highest number, uploads go on with it, which the web API takes as it takes its equal.
+    sgProgress = std::min(SaturatingAdd(sgProgress, 1), bounds::highestProgress);
     WebFields form{
         {"multiplayerId", gs_MultiplayerUId},
         {"progress", sgProgress},

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include "core/game_controller.h"
 #include "core/profile/player_data.h"
+#include "net/model/singleplayer_bounds.h"
 #include "platform/base/lists.h"
 #include "platform/services/local_game_services.h"
 #include "support/play_online.h"
@@ -137,6 +138,21 @@ TEST_F(CloudSave, ASaveIsAdoptedOnlyIfItIsNewerWholeAndOneThatAGameCouldHaveMade
         if (reply.uploads == 0) EXPECT_EQ(Stored("sgProgress"), reply.adopted ? 7 : 5);
         EXPECT_EQ(Uploads() - before, reply.uploads);
     }
+}
+
+TEST_F(CloudSave, UploadsGoOnAtTheHighestNumber) {
+    constexpr int highest = singleplayer_bounds::highestProgress;
+    SignIn();
+    KeyValueStore::SetInt("sgProgress", highest - 1);
+    Quit();
+    OpenMenu();
+    Profile().LoginToMultiplayer(nullptr);
+    RunFor(3);
+    EXPECT_EQ(Uploaded("progress"), std::to_string(highest)) << "the web API's was older";
+    Earn(10);
+    EXPECT_EQ(Uploaded("progress"), std::to_string(highest));
+    EXPECT_EQ(Stored("sgProgress"), highest) << "it was taken";
+    EXPECT_EQ(Stored("sgProgressChanges"), 0);
 }
 
 TEST_F(CloudSave, SigningOutUploadsWhatIsPendingAndThenNothingMore) {

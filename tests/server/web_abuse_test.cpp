@@ -8,6 +8,7 @@
 
 #include "server/accounts/name_key.h"
 #include "server/web/http.h"
+#include "server/web/request_limit.h"
 #include "server/web_api_test.h"
 
 namespace corvadine {
@@ -90,6 +91,27 @@ TEST_F(HostileWeb, NamesThatReadTheSameInAnOlderFileGoToTheFirstWhoChoseThem) {
     EXPECT_EQ(accounts->FindByName("player5")->id, 5);
     EXPECT_EQ(accounts->Rename(5, "aNN"), server::Accounts::Outcome::Refused);
     EXPECT_EQ(accounts->Reports(), (std::vector<server::Accounts::Report>{{0, "Ann", 0, "Bob", "rude"}}));
+}
+
+TEST(RequestLimit, GivesBackOneForEachIntervalForEachAddressAndForAll) {
+    using namespace std::chrono_literals;
+    server::RequestLimit limit({.atOnce = 2, .interval = 10s}, {.atOnce = 3, .interval = 5s});
+    const auto start = server::RequestLimit::Clock::now();
+    const auto allowed = [&](std::string_view address, std::chrono::seconds later) {
+        return limit.Allow(address, start + later);
+    };
+    EXPECT_TRUE(allowed("a", 0s));
+    EXPECT_TRUE(allowed("a", 0s));
+    EXPECT_FALSE(allowed("a", 0s));
+    EXPECT_TRUE(allowed("b", 0s));
+    EXPECT_FALSE(allowed("c", 0s)) << "all three are used";
+    EXPECT_TRUE(allowed("c", 5s)) << "one has come back for all";
+    EXPECT_FALSE(allowed("b", 5s)) << "b has one of his own, but there is none for all";
+    EXPECT_TRUE(allowed("a", 10s)) << "one has come back for him, and one for all";
+    EXPECT_FALSE(allowed("a", 10s));
+    EXPECT_TRUE(allowed("a", 100s));
+    EXPECT_TRUE(allowed("a", 100s));
+    EXPECT_FALSE(allowed("a", 60s)) << "no more than his two at once, however long he waited";
 }
 
 TEST_F(HostileWeb, NewAccountsAndReportsAreLimitedForEachAddressAndInAll) {

@@ -19,8 +19,7 @@ bool RequestLimit::Allowance::Take(const Terms& terms, Clock::time_point now) {
     return true;
 }
 
-bool RequestLimit::Allow(std::string_view address) {
-    const Clock::time_point now = Clock::now();
+bool RequestLimit::Allow(std::string_view address, Clock::time_point now) {
     const std::scoped_lock lock(mutex);
     if (addresses.size() >= addressesRemembered) {
         std::erase_if(addresses, [now](const auto& entry) { return entry.second.IsFull(now); });

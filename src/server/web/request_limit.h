@@ -22,7 +22,8 @@ public:
     RequestLimit(Terms perAddress, Terms inAll) : perAddress(perAddress), inAll(inAll) {}
 
     /// Counts one for this address, if both allowances have one left. Any thread may ask.
-    bool Allow(std::string_view address);
+    bool Allow(std::string_view address) { return Allow(address, Clock::now()); }
+    bool Allow(std::string_view address, Clock::time_point now);
 
 private:
     struct Allowance {

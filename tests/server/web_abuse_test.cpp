@@ -9,6 +9,7 @@
 #include "server/accounts/name_key.h"
 #include "server/web/http.h"
 #include "server/web/request_limit.h"
+#include "server/web/web_api.h"
 #include "server/web_api_test.h"
 
 namespace corvadine {
@@ -150,21 +151,27 @@ TEST_F(HostileWeb, NewAccountsAndReportsAreLimitedForEachAddressAndInAll) {
 
 TEST_F(HostileWeb, HandOversOfOneDeviceAtOnceLinkItOnlyOnce) {
     constexpr int rounds = 20, atOnce = 4;
+    // The routes are asked directly, from threads of their own, since a web server may answer one at a time.
+    const server::StatusBoard board;
+    const server::WebApi api(server.Accounts(), board);
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         const auto device = server.AddAccount(fmt::format("Dev{}", round), [](MPPlayerStats& s) { s.copMoney = 900; });
-        // Each round from an address of its own, as the new accounts that hand-overs make are limited.
-        const std::string source = fmt::format("127.0.1.{}", round + 1);
         std::latch start(atOnce);
         std::vector<std::future<std::string>> handOvers;
         for (int user = 0; user < atOnce; ++user) {
             handOvers.push_back(std::async(std::launch::async, [&, user] {
-                const std::string form = FormText({{"gs_MultiplayerUId", fmt::format("user-{}-{}", round, user)},
-                                                   {"local_MultiplayerId", device.accountId},
-                                                   {"local_MultiplayerUId", device.uid}});
+                const server::HttpRequest request{
+                    .method = server::HttpRequest::Method::Post,
+                    .name = "gslogin.php",
+                    .fields = {{"gs_MultiplayerUId", fmt::format("user-{}-{}", round, user)},
+                               {"local_MultiplayerId", std::to_string(device.accountId)},
+                               {"local_MultiplayerUId", device.uid}},
+                    // Each from an address of its own, as the new accounts that hand-overs make are limited.
+                    .clientAddress = fmt::format("127.0.{}.{}", round + 1, user + 1)};
                 start.arrive_and_wait();
-                const Answer answer = PostFrom(source, "gslogin.php", form);
-                return answer.status == HttpStatus::Ok ? answer.text : std::string(refused);
+                const server::HttpReply reply = api.Answer(request);
+                return reply.status == HttpStatus::Ok ? reply.text : std::string(refused);
             }));
         }
         std::vector<std::string> replies;

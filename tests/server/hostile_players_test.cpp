@@ -27,13 +27,15 @@ TEST_F(HostilePlayers, FiveFloodingAccountsThrowNobodyOffAndLeaveTheChatReadable
          }},
         {"teams", [](Peer& flooder, const Peer&, int line) { flooder.ChooseTeam(line % 2); }},
     };
-    for (const auto& [flood, send] : floods) {
+    // The accounts outlast each game, and each goes by a name of its own.
+    for (int round = 1; const auto& [flood, send] : floods) {
         server.StartGame();
-        Peer& victim = server.Join("Vic", copsTeam, Street());
-        Peer& bystander = server.Join("Bob", robbersTeam, Street(5));
+        ++round;
+        Peer& victim = server.Join(fmt::format("Vic{}", round), copsTeam, Street());
+        Peer& bystander = server.Join(fmt::format("Bob{}", round), robbersTeam, Street(5));
         std::vector<Peer*> flooders;
         for (int i = 0; i < 5; ++i) {
-            flooders.push_back(&server.Join(fmt::format("Flood{}", i), robbersTeam, Street(10)));
+            flooders.push_back(&server.Join(fmt::format("Flood{}.{}", round, i), robbersTeam, Street(10)));
         }
         for (Peer* flooder : flooders) {
             for (int line = 0; line < burst; ++line) send(*flooder, victim, line);

@@ -1,57 +1,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "net/model/web_text.h"
-#include "platform/base/text.h"
-#include "platform/web/web.h"
-#include "server/server_test.h"
+#include "server/web_api_test.h"
 
 namespace corvadine {
 namespace {
 
-constexpr char refused[] = "refused";
 constexpr char signedInUser[] = "g0123456789abcdef";
 
-/// Over real HTTP.
-class WebApi : public ServerTest {
-protected:
-    std::string Get(std::string_view name, const WebFields& query = {}) {
-        return Await(Web::Get(server.WebApi() + std::string(name), query));
-    }
-    std::string Post(std::string_view name, const WebFields& form) {
-        return Await(Web::Post(server.WebApi() + std::string(name), form));
-    }
-
-    KeyedText Login(const std::string& uid) {
-        return KeyedText::Parse(Post("client_login.php", {{"multiplayerId", uid}, {"getSingleplayerProgress", 1}}))
-            .value();
-    }
-
-    std::string Save(const std::string& uid, int progress, const std::string& money) {
-        WebFields form{{"multiplayerId", uid}, {"progress", progress}, {"robber_money", money}};
-        for (const char* list : {"robber_weapons", "cop_weapons", "score_achievements"})
-            form.emplace_back(list, "-1337,30");
-        for (const char* number :
-             {"cop_money", "robber_s_weapons", "cop_s_weapons", "r_jobs_status_1", "r_jobs_status_2", "r_jobs_status_3",
-              "c_jobs_status_1", "c_jobs_status_2", "c_jobs_status_3"}) {
-            form.emplace_back(number, 5);
-        }
-        return Post("singleplayersave.php", form);
-    }
-
-    std::string Lists(int accountId, const std::string& uid, int version = clientVersion) {
-        return Get("masterserver.php", {{"action", "get"}, {"version", version}, {"pid", accountId}, {"aid", uid}});
-    }
-
-private:
-    std::string Await(const WebRequest& request) {
-        while (!request.IsDone()) web.Advance(0);
-        EXPECT_FALSE(request.IsNetworkError());
-        return request.Failed() ? refused : request.Text();
-    }
-
-    Web web{true};
-};
+using WebApi = WebApiTest;
 
 TEST_F(WebApi, ANewDeviceGetsAnEmptyAccountWhoseCredentialIsNotKept) {
     const std::vector<std::string> reply = Split(Get("getid.php"), ",");
@@ -63,7 +20,8 @@ TEST_F(WebApi, ANewDeviceGetsAnEmptyAccountWhoseCredentialIsNotKept) {
     EXPECT_EQ(Post("client_login.php", {{"multiplayerId", uid}}),
               "(valid=1337)(id=1)(robber_money=0)(robber_kills=0)(robber_weapons=-122)(robber_s_weapons=10000000)"
               "(robber_weapon_master=-122)(robber_rewards=-122)(cop_money=0)(cop_kills=0)(cop_weapons=-122)"
-              "(cop_s_weapons=10000000)(cop_weapon_master=-122)(cop_rewards=-122)(score_achievements=-122)");
+              "(cop_s_weapons=10000000)(cop_weapon_master=-122)(cop_rewards=-122)(score_achievements=-122)"
+              "(nickname=Player1)");
     EXPECT_EQ(Login(uid).Int("sg_valid"), 0);
     for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
         std::ifstream stream(file.path(), std::ios::binary);
@@ -144,14 +102,25 @@ TEST_F(WebApi, RanksPlayersUnderNamesThatCannotBreakAList) {
               "{Old Bob,50,[X] Ann,0}{[X] Ann,0}");
 }
 
-TEST_F(WebApi, KeepsReportsAsTheyCameAndRefusesWhatIsOversizedOrUnknown) {
-    const auto report = [&](const std::string& reason) {
-        return Post("reportplayer.php", {{"reporterName", "Ann"}, {"reportedName", "Bob"}, {"reason", reason}});
+TEST_F(WebApi, TakesAReportOnlyFromAPlayerWhoProvesWhoHeIsAndUnderHisAccountsName) {
+    const auto ann = server.AddAccount("Ann");
+    const auto bob = server.AddAccount("Bob");
+    const auto report = [&](const TestServer::Login& from, const std::string& reported, const std::string& reason) {
+        return Post("reportplayer.php", {{"reporterName", "Cid"},
+                                         {"reportedName", reported},
+                                         {"reason", reason},
+                                         {"pid", from.accountId},
+                                         {"aid", from.uid}});
     };
     const std::string reason = "'); DROP TABLE reports; -- a&b=c+é%";
-    EXPECT_EQ(report(reason), "1337");
-    for (std::size_t length : {0, 1025, 5000}) EXPECT_EQ(report(std::string(length, 'x')), refused) << length;
-    EXPECT_EQ(server.Accounts().Reports(), (std::vector<server::Accounts::Report>{{"Ann", "Bob", reason}}));
+    EXPECT_EQ(report(ann, "bob", reason), "1337");
+    EXPECT_EQ(report(ann, fmt::format("Player{}", ann.accountId + 5), "cheats"), refused) << "nobody goes by it";
+    EXPECT_EQ(report({ann.accountId, bob.uid}, "Bob", "cheats"), refused);
+    EXPECT_EQ(Post("reportplayer.php", {{"reporterName", "Ann"}, {"reportedName", "Bob"}, {"reason", "cheats"}}),
+              refused);
+    for (std::size_t length : {0, 2, 251, 1025}) EXPECT_EQ(report(ann, "Bob", std::string(length, 'x')), refused);
+    EXPECT_EQ(server.Accounts().Reports(),
+              (std::vector<server::Accounts::Report>{{ann.accountId, "Ann", bob.accountId, "Bob", reason}}));
     for (const char* name : {"reportplayer.php", "nothing.php", "accounts.db"}) EXPECT_EQ(Get(name), refused) << name;
 }
 

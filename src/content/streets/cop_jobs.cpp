@@ -13,6 +13,7 @@
 #include "jobs/cop/shop_cop_jobs.h"
 #include "jobs/cop/vault_cop_jobs.h"
 #include "jobs/framework/jobs_manager.h"
+#include "net/model/ids.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -163,6 +164,10 @@ Object& BuildCopJob(const plan::Site& site) {
 }
 
 }  // namespace
+
+// The profile and the web API know which jobs each team has by these.
+static_assert(plan::siteCount == heistSiteCount);
+static_assert(static_cast<int>(plan::SiteId::PoliceStation1) == firstPoliceStation);
 
 void BuildCopJobs(JobsManager& registry) {
     for (const plan::Site& site : plan::Sites()) {

@@ -1,6 +1,8 @@
 #include "core/profile/player_data.h"
 #include "net/client/mp_client.h"
 #include "net/model/saturate.h"
+#include "net/model/singleplayer_bounds.h"
+#include "net/model/special_items.h"
 #include "net/model/web_text.h"
 #include "platform/base/lists.h"
 #include "platform/base/text.h"
@@ -11,21 +13,23 @@ namespace {
 
 constexpr int changesPerUpload = 10;
 
-/// Reads the keys of a save into place, and remembers whether any was missing or bad.
+namespace bounds = singleplayer_bounds;
+
+/// Reads the keys of a save into place, and remembers whether any was missing, bad, or more than a real game holds.
 class SaveReader {
 public:
     explicit SaveReader(const KeyedText& save) : save(save) {}
 
-    void Read(const std::string& key, int& value) {
+    void Read(const std::string& key, int& value, bool fits(int)) {
         const std::optional<int> number = save.Int(key);
-        whole &= number.has_value();
+        whole &= number && fits(*number);
         value = number.value_or(0);
     }
 
     /// Takes as many as fit.
-    void Read(const std::string& key, std::span<int> values) {
+    void Read(const std::string& key, std::span<int> values, bool fits(std::span<const int>)) {
         const std::optional<std::vector<int>> numbers = save.IntList(key);
-        whole &= numbers.has_value();
+        whole &= numbers && fits(*numbers);
         if (numbers) std::copy_n(numbers->begin(), std::min(numbers->size(), values.size()), values.begin());
     }
 
@@ -52,7 +56,8 @@ void PlayerData::WebSaveSingleplayerChanges(bool force) {
 }
 
 Routine PlayerData::WebSingleplayerSave() {
-    sgProgress = SaturatingAdd(sgProgress, 1);
+    // At the highest number, uploads go on with it, which the web API takes as it takes its equal.
+    sgProgress = std::min(SaturatingAdd(sgProgress, 1), bounds::highestProgress);
     WebFields form{
         {"multiplayerId", gs_MultiplayerUId},
         {"progress", sgProgress},
@@ -99,20 +104,22 @@ void PlayerData::UnpackSingleplayerProgress(const std::string& dataString) {
 
 /// All of it, or nothing.
 void PlayerData::AdoptCloudSave(const KeyedText& save, int progress) {
+    if (!bounds::IsProgress(progress)) return;
     SaveReader reader(save);
-    const auto read = [&reader](TeamProgress team, std::string_view name) {
-        reader.Read(fmt::format("sg_{}_money", name), team.money);
-        reader.Read(fmt::format("sg_{}_weapons", name), team.weapons);
-        reader.Read(fmt::format("sg_{}_s_weapons", name), team.specialWeapons);
-        if (!AreSpecialItemsValid(team.specialWeapons)) team.specialWeapons = noSpecialItems;
+    const auto read = [&reader](TeamProgress team, std::string_view name, bool isJobMask(int)) {
+        reader.Read(fmt::format("sg_{}_money", name), team.money, bounds::IsMoney);
+        reader.Read(fmt::format("sg_{}_weapons", name), team.weapons, bounds::AreWeapons);
+        reader.Read(fmt::format("sg_{}_s_weapons", name), team.specialWeapons, AreSpecialItemsValid);
         for (int stars = 1; stars <= Count(team.jobsStatus); ++stars) {
-            reader.Read(team.Key(JobsKey(stars)), team.jobsStatus[stars - 1]);
+            reader.Read(team.Key(JobsKey(stars)), team.jobsStatus[stars - 1], isJobMask);
         }
         return team;
     };
-    const TeamProgress savedRobber = read(robber, "robber"), savedCop = read(cop, "cop");
+    const TeamProgress savedRobber =
+        read(robber, "robber", [](int mask) { return bounds::IsJobMask(robbersTeam, mask); });
+    const TeamProgress savedCop = read(cop, "cop", [](int mask) { return bounds::IsJobMask(copsTeam, mask); });
     std::vector<int> savedScores = sgScoreAchievements;
-    reader.Read("sg_score_achievements", savedScores);
+    reader.Read("sg_score_achievements", savedScores, bounds::AreScores);
     if (!reader.WasWhole()) return;
 
     robber = savedRobber;

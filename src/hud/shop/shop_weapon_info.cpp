@@ -16,11 +16,6 @@ int PlayerTeam() {
     return GameManager::Instance()->playerTeam;
 }
 
-/// The launcher and the grenades keep all their rounds in the magazine, and buy them one at a time.
-bool IsSoldByTheRound(int weaponId) {
-    return weaponId >= WeaponIndex::grenadeLauncher;
-}
-
 SpecialItem ItemOf(int weaponId) {
     return static_cast<SpecialItem>(-weaponId);
 }
@@ -139,7 +134,7 @@ void ShopWeaponInfo::Unlock() {
     WeaponInfo& weapon = *Weapon();
     weapon.available = true;
     weapon.ammo = weapon.maxAmmo;
-    weapon.totalAmmo = IsSoldByTheRound(weaponId) ? 0 : weapon.maxAmmo;
+    weapon.totalAmmo = MPWeaponsData::IsSoldByTheRound(weaponId) ? 0 : weapon.maxAmmo;
     Pay(terms.unlockPrice);
 }
 
@@ -147,7 +142,7 @@ void ShopWeaponInfo::Purchase() {
     WeaponInfo* weapon = Weapon();
     if (!weapon) {
         PlayerWeapons::Instance()->Set(ItemOf(weaponId), CountAfterPurchase(ItemOf(weaponId), AmountHeld()));
-    } else if (IsSoldByTheRound(weaponId)) {
+    } else if (MPWeaponsData::IsSoldByTheRound(weaponId)) {
         ++weapon->ammo;
     } else {
         weapon->totalAmmo += weapon->maxAmmo;

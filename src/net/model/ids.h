@@ -8,6 +8,8 @@ constexpr int maxPlayers = 24;
 constexpr int maxVehicles = 100;
 /// Heist sites are named 0 to `heistSiteCount` - 1.
 constexpr int heistSiteCount = 10;
+/// The sites from here on are police stations, which robbers raid and cops have no job at.
+constexpr int firstPoliceStation = 8;
 constexpr int maxCrewMembers = 5;
 
 /// Teams as they travel and as the progression is keyed.

@@ -1,5 +1,7 @@
 #include "net/model/mp_weapons_data.h"
 
+#include <algorithm>
+
 #include "net/model/ids.h"
 
 namespace corvadine {
@@ -94,6 +96,16 @@ int MPWeaponInfo::MagPriceFor(int team) const {
     if (team != copsTeam) return freeForRobbers ? 0 : magPrice;
     if (freeForCops) return 0;
     return discountForCops > 0 ? static_cast<int>(discountForCops / 100 * static_cast<float>(magPrice)) : magPrice;
+}
+
+int MPWeaponsData::ShopLimit(int id) {
+    const int magazine = weapons[id].magAmmo;
+    return IsSoldByTheRound(id) ? magazine : std::min(magazine * magazinesSold, mostRoundsSold);
+}
+
+int MPWeaponsData::MostRoundsHeld(int id) {
+    // A game starts with `mostRoundsSold` of some weapons.
+    return IsSoldByTheRound(id) ? ShopLimit(id) : mostRoundsSold + weapons[id].magAmmo - 1;
 }
 
 }  // namespace corvadine

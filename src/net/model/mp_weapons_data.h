@@ -44,7 +44,17 @@ struct MPWeaponsData {
     /// By `SpecialItem`; entry 0 is empty.
     static const std::array<MPWeaponInfo, 7> sweapons;
 
+    /// The shop sells a weapon's ammunition up to this many magazines, but never past `mostRoundsSold`.
+    static constexpr int magazinesSold = 20;
+    static constexpr int mostRoundsSold = 990;
+
     static constexpr bool IsWeaponOrHands(int id) { return id >= 0 && id <= Count; }
+    /// The launcher and the grenades keep all their rounds in the magazine, and are bought one round at a time.
+    static constexpr bool IsSoldByTheRound(int id) { return id >= grenadeLauncher; }
+    /// What the shop stops selling at. Below it, a whole magazine more may still be bought.
+    static int ShopLimit(int id);
+    /// The most rounds of a weapon, 1 to `Count`, that a player can come to hold.
+    static int MostRoundsHeld(int id);
 };
 
 }  // namespace corvadine

@@ -17,6 +17,9 @@ constexpr int clientVersion = 5;
 constexpr int webSuccess = 1337;
 /// The answer to a game-services sign-in whose user was given an account just now.
 constexpr int webNewlyLinked = 420;
+/// A report's reason, in UTF-16 units.
+constexpr int shortestReportReason = 3;
+constexpr int longestReportReason = 250;
 
 /// A comma list of integers; nothing if any of them is bad.
 std::optional<std::vector<int>> ReadIntList(std::string_view text);

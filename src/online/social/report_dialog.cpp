@@ -11,7 +11,6 @@
 namespace corvadine {
 namespace {
 
-constexpr int shortestReason = 3;
 constexpr float reportSpacingSeconds = 10;
 /// Whoever reports more often than this in one visit is only made to think that he was heard.
 constexpr int mostReportsPosted = 10;
@@ -39,7 +38,7 @@ void ReportDialog::Hide(MapUIManager::CloseTo destination) {
 void ReportDialog::SendButtonPressed() {
     if (sendingTimer) return;
     const int length = Utf16Length(inputField->Text());
-    if (length < shortestReason || length > longestReason || Time::Now() - lastReport <= reportSpacingSeconds)
+    if (length < shortestReportReason || length > longestReason || Time::Now() - lastReport <= reportSpacingSeconds)
         return Hide(MapUIManager::CloseTo::Game);
     lastReport = Time::Now();
     buttonText->SetText("Wait");
@@ -49,10 +48,14 @@ void ReportDialog::SendButtonPressed() {
 Routine ReportDialog::SendReport() {
     bool failed = false;
     if (++totalReports <= mostReportsPosted) {
-        const WebRequest request = MPClient::Instance()->WebPost(
-            "reportplayer.php", {{"reporterName", PlayerData::Instance()->GetMultiplayerName()},
-                                 {"reportedName", playerName},
-                                 {"reason", inputField->Text()}});
+        PlayerData& profile = *PlayerData::Instance();
+        // The web API takes a report only from a player who proves who he is.
+        const WebRequest request =
+            MPClient::Instance()->WebPost("reportplayer.php", {{"reporterName", profile.GetMultiplayerName()},
+                                                               {"reportedName", playerName},
+                                                               {"reason", inputField->Text()},
+                                                               {"pid", profile.GetMultiplayerId()},
+                                                               {"aid", profile.GetMultiplayerUId()}});
         co_await request;
         failed = request.Failed();
     } else {

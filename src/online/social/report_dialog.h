@@ -3,14 +3,14 @@
 #include <string>
 
 #include "hud/map/map_ui_manager.h"
+#include "net/model/web_text.h"
 
 namespace corvadine {
 
 /// A short complaint about a player, which is posted to the web API.
 class ReportDialog final : public Component {
 public:
-    /// In UTF-16 units.
-    static constexpr int longestReason = 250;
+    static constexpr int longestReason = longestReportReason;
 
     void Show(int player);
     void Hide(MapUIManager::CloseTo destination);

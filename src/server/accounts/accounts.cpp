@@ -6,6 +6,7 @@
 #include "net/model/nickname.h"
 #include "platform/base/log.h"
 #include "server/accounts/credentials.h"
+#include "server/accounts/name_key.h"
 
 namespace corvadine::server {
 namespace {
@@ -14,13 +15,22 @@ constexpr std::int64_t reportsKept = 10000;
 constexpr std::int64_t friendsListed = 500;
 
 constexpr std::string_view schema[] = {
+    // `name_key` is the nickname as players read it.
     R"(CREATE TABLE IF NOT EXISTS accounts (
            id INTEGER PRIMARY KEY AUTOINCREMENT, uid_digest TEXT UNIQUE NOT NULL, nickname TEXT, stats TEXT,
            last_seen INTEGER, money INTEGER, robber_kills INTEGER, cop_kills INTEGER,
-           save_progress INTEGER, save_groups TEXT))",
+           save_progress INTEGER, save_groups TEXT, name_key TEXT))",
     // A friendship is two rows, one for each side.
     "CREATE TABLE IF NOT EXISTS friends (account INTEGER, friend INTEGER, PRIMARY KEY (account, friend))",
-    "CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY, reporter TEXT, reported TEXT, reason TEXT)",
+    R"(CREATE TABLE IF NOT EXISTS reports (
+           id INTEGER PRIMARY KEY, reporter TEXT, reported TEXT, reason TEXT, reporter_id INTEGER, reported_id INTEGER))",
+};
+
+/// Files from before names were keyed lack these.
+constexpr std::pair<std::string_view, std::string_view> laterColumns[] = {
+    {"accounts", "name_key TEXT"},
+    {"reports", "reporter_id INTEGER"},
+    {"reports", "reported_id INTEGER"},
 };
 
 /// From the columns id, nickname, stats and last_seen.
@@ -60,7 +70,46 @@ Result<std::unique_ptr<Accounts>> Accounts::Open(const std::filesystem::path& fo
     for (std::string_view table : schema) {
         if (!(*database)->Execute(table)) return Failure{"cannot set up the accounts: " + (*database)->Error()};
     }
-    return std::unique_ptr<Accounts>(new Accounts(std::move(*database)));
+    std::unique_ptr<Accounts> accounts(new Accounts(std::move(*database)));
+    if (!accounts->Upgrade()) return Failure{"cannot set up the accounts: " + accounts->database->Error()};
+    return accounts;
+}
+
+bool Accounts::Upgrade() {
+    return database->Transaction([&] {
+        return std::ranges::all_of(laterColumns,
+                                   [&](const auto& later) { return AddColumn(later.first, later.second); }) &&
+               KeyNicknames() &&
+               database->Execute("CREATE UNIQUE INDEX IF NOT EXISTS accounts_by_name ON accounts (name_key)");
+    });
+}
+
+bool Accounts::AddColumn(std::string_view table, std::string_view column) {
+    const std::string_view name = column.substr(0, column.find(' '));
+    const auto found = database->Query(fmt::format("SELECT 1 FROM pragma_table_info('{}') WHERE name = ?", table),
+                                       {std::string(name)});
+    return found && (!found->empty() || database->Execute(fmt::format("ALTER TABLE {} ADD COLUMN {}", table, column)));
+}
+
+/// Names chosen before they were keyed may read the same as others. The first to choose one keeps it, and the others
+/// go by their stand-ins until they choose again.
+bool Accounts::KeyNicknames() {
+    const auto rows = database->Query(
+        "SELECT id, nickname FROM accounts WHERE name_key IS NULL AND ifnull(nickname, '') <> '' ORDER BY id");
+    if (!rows) return false;
+    for (const Database::Row& row : *rows) {
+        const std::int64_t id = row.Integer(0);
+        const std::string key = NameKey(row.Text(1));
+        const auto holder = database->Query("SELECT 1 FROM accounts WHERE name_key = ?", {key});
+        if (!holder) return false;
+        const bool free = holder->empty() && (!IsStandInKey(key) || key == StandInKey(static_cast<int>(id)));
+        if (!free)
+            LogWarning("account {} no longer goes by \"{}\", which reads the same as another's name", id, row.Text(1));
+        const bool done = free ? database->Execute("UPDATE accounts SET name_key = ? WHERE id = ?", {key, id})
+                               : database->Execute("UPDATE accounts SET nickname = NULL WHERE id = ?", {id});
+        if (!done) return false;
+    }
+    return true;
 }
 
 std::optional<Account> Accounts::Create(std::string_view uid) {
@@ -72,17 +121,44 @@ std::optional<Account> Accounts::Find(std::string_view uid) {
     return rows.empty() ? std::nullopt : std::optional(ToAccount(rows.front()));
 }
 
-bool Accounts::HandOver(std::string_view oldUId, std::string_view newUId) {
-    const std::scoped_lock lock(mutex);
-    return database->Transaction([&] {
-        return Execute("UPDATE accounts SET uid_digest = ? WHERE uid_digest = ?",
-                       {DigestOf(newUId), DigestOf(oldUId)}) &&
-               Create(oldUId);
-    });
+std::optional<Account> Accounts::FindByName(std::string_view name) {
+    const std::string key = NameKey(name);
+    auto rows = Rows("SELECT id, nickname, stats, last_seen FROM accounts WHERE name_key = ?", {key});
+    if (const std::optional<int> standIn = StandInOf(key); rows.empty() && standIn) {
+        rows = Rows("SELECT id, nickname, stats, last_seen FROM accounts WHERE id = ? AND ifnull(nickname, '') = ''",
+                    {*standIn});
+    }
+    return rows.empty() ? std::nullopt : std::optional(ToAccount(rows.front()));
 }
 
-bool Accounts::Rename(int id, std::string_view nickname) {
-    return Execute("UPDATE accounts SET nickname = ? WHERE id = ?", {std::string(nickname), id});
+Accounts::SignIn Accounts::SignInUser(std::string_view userId, const std::optional<Device>& device) {
+    using enum SignIn::Kind;
+    // Whoever asks second must see what the first has done, or two sign-ins could both take one device's account.
+    const std::scoped_lock lock(mutex);
+    if (auto known = Find(userId)) return {Known, std::move(known)};
+    if (!device) {
+        auto created = Create(userId);
+        return {created ? Created : Failed, std::move(created)};
+    }
+    auto account = Find(device->uid);
+    if (!account || account->id != device->id) return {UnknownDevice};
+    const bool linked = database->Transaction([&] {
+        return Execute("UPDATE accounts SET uid_digest = ? WHERE id = ?", {DigestOf(userId), account->id}) &&
+               Create(device->uid);
+    });
+    return linked ? SignIn{Linked, std::move(account)} : SignIn{Failed};
+}
+
+Accounts::Outcome Accounts::Rename(int id, std::string_view nickname) {
+    const std::string key = NameKey(nickname);
+    const std::scoped_lock lock(mutex);
+    if (IsStandInKey(key) && key != StandInKey(id)) return Outcome::Refused;
+    const auto holders = Query("SELECT id FROM accounts WHERE name_key = ? AND id <> ?", {key, id});
+    if (!holders) return Outcome::Failed;
+    if (!holders->empty()) return Outcome::Refused;
+    return Execute("UPDATE accounts SET nickname = ?, name_key = ? WHERE id = ?", {std::string(nickname), key, id})
+               ? Outcome::Done
+               : Outcome::Failed;
 }
 
 bool Accounts::SaveStats(int id, const MPPlayerStats& stats, std::int64_t unixTime) {
@@ -113,13 +189,13 @@ std::vector<Accounts::Ranked> Accounts::Top(Ranking ranking, std::int64_t since,
     return top;
 }
 
-bool Accounts::SaveSingleplayer(int id, const SingleplayerSave& save) {
+Accounts::Outcome Accounts::SaveSingleplayer(int id, const SingleplayerSave& save) {
     // Uploads can overtake each other, and an older one must not replace a newer.
-    return !Rows(
-                "UPDATE accounts SET save_progress = ?1, save_groups = ?2 "
-                "WHERE id = ?3 AND ifnull(save_progress, 0) <= ?1 RETURNING id",
-                {save.progress, save.groups, id})
-                .empty();
+    const auto saved = Query(
+        "UPDATE accounts SET save_progress = ?1, save_groups = ?2 "
+        "WHERE id = ?3 AND ifnull(save_progress, 0) <= ?1 RETURNING id",
+        {save.progress, save.groups, id});
+    return !saved ? Outcome::Failed : saved->empty() ? Outcome::Refused : Outcome::Done;
 }
 
 std::optional<Accounts::SingleplayerSave> Accounts::LoadSingleplayer(int id) {
@@ -152,15 +228,17 @@ std::vector<Account> Accounts::FriendsOf(int id) {
 }
 
 bool Accounts::AddReport(const Report& report) {
-    return Execute("INSERT INTO reports (reporter, reported, reason) VALUES (?, ?, ?)",
-                   {report.reporterName, report.reportedName, report.reason}) &&
+    return Execute("INSERT INTO reports (reporter_id, reporter, reported_id, reported, reason) VALUES (?, ?, ?, ?, ?)",
+                   {report.reporterId, report.reporterName, report.reportedId, report.reportedName, report.reason}) &&
            Execute("DELETE FROM reports WHERE id <= (SELECT max(id) FROM reports) - ?", {reportsKept});
 }
 
 std::vector<Accounts::Report> Accounts::Reports() {
     std::vector<Report> reports;
-    for (const Database::Row& row : Rows("SELECT reporter, reported, reason FROM reports ORDER BY id")) {
-        reports.push_back({row.Text(0), row.Text(1), row.Text(2)});
+    for (const Database::Row& row :
+         Rows("SELECT reporter_id, reporter, reported_id, reported, reason FROM reports ORDER BY id")) {
+        reports.push_back({static_cast<int>(row.Integer(0)), row.Text(1), static_cast<int>(row.Integer(2)), row.Text(3),
+                           row.Text(4)});
     }
     return reports;
 }

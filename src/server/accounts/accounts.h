@@ -41,6 +41,9 @@ public:
         std::int64_t value;
     };
 
+    /// What a write came to. A refusal is the rule's; a failure is the file's, such as a full disk.
+    enum class Outcome { Done, Refused, Failed };
+
     struct SingleplayerSave {
         /// The upload's number.
         int progress = 0;
@@ -48,8 +51,25 @@ public:
         std::string groups;
     };
 
+    /// A device account, as its owner names it.
+    struct Device {
+        int id = 0;
+        std::string_view uid;
+    };
+
+    struct SignIn {
+        enum class Kind { Known, Linked, Created, UnknownDevice, Failed };
+
+        Kind kind = Kind::Failed;
+        /// For the first three kinds.
+        std::optional<Account> account{};
+    };
+
     struct Report {
-        std::string reporterName, reportedName, reason;
+        int reporterId = 0;
+        std::string reporterName;
+        int reportedId = 0;
+        std::string reportedName, reason;
 
         bool operator==(const Report&) const = default;
     };
@@ -59,10 +79,14 @@ public:
     /// Makes an empty account that this UId logs in to.
     std::optional<Account> Create(std::string_view uid);
     std::optional<Account> Find(std::string_view uid);
-    /// Gives the account of `oldUId` to `newUId`, and an empty one to `oldUId`.
-    bool HandOver(std::string_view oldUId, std::string_view newUId);
+    /// The account that goes by this name, or by one that reads the same.
+    std::optional<Account> FindByName(std::string_view name);
+    /// In one step: the account of a game-services user who has one; otherwise the device's account, which the device
+    /// is given a fresh one in place of; or, without a device, a new account.
+    SignIn SignInUser(std::string_view userId, const std::optional<Device>& device);
 
-    bool Rename(int id, std::string_view nickname);
+    /// Refused when another account's name, or its stand-in, reads the same.
+    Outcome Rename(int id, std::string_view nickname);
     bool SaveStats(int id, const MPPlayerStats& stats, std::int64_t unixTime);
     /// Runs `work` as one transaction, so that its writes wait for the disk once rather than once each. They have
     /// reached the file when it returns.
@@ -70,7 +94,8 @@ public:
     /// The best of those who have played since that Unix time.
     std::vector<Ranked> Top(Ranking ranking, std::int64_t since, int count);
 
-    bool SaveSingleplayer(int id, const SingleplayerSave& save);
+    /// Refused when a save with a higher number has been taken.
+    Outcome SaveSingleplayer(int id, const SingleplayerSave& save);
     /// A progress of 0 when there is none.
     std::optional<SingleplayerSave> LoadSingleplayer(int id);
 
@@ -88,6 +113,10 @@ private:
     using Parameters = std::initializer_list<Database::Value>;
 
     explicit Accounts(std::unique_ptr<Database> database) : database(std::move(database)) {}
+
+    bool Upgrade();
+    bool AddColumn(std::string_view table, std::string_view column);
+    bool KeyNicknames();
 
     std::optional<std::vector<Database::Row>> Query(std::string_view sql, Parameters parameters = {});
     std::vector<Database::Row> Rows(std::string_view sql, Parameters parameters = {});

@@ -9,12 +9,10 @@ MPPlayerInfo NoChanges(int id) {
     return changes;
 }
 
-/// What is left of a client's changes to his own information once all that is not his to set has been taken out.
+/// What is left of a client's changes to his own information once all that is not his to set has been taken out. His
+/// name is his account's, which only the web API changes.
 MPPlayerInfo Permitted(const Player& player, const MPPlayerInfo& asked) {
     MPPlayerInfo changes = NoChanges(player.id);
-    if (IsGoodNickname(asked.playerName) && asked.playerName != player.info.playerName) {
-        changes.playerName = asked.playerName;
-    }
     if (asked.character >= -1) changes.character = asked.character;
     changes.levelBadges = asked.levelBadges;
 
@@ -77,7 +75,6 @@ void GameServer::OnPlayerInfo(Player& player, MPPlayerInfo changes) {
     changes = Permitted(player, changes);
     if (changes == NoChanges(player.id)) return;
     if (changes.isSpawned == 0) LeaveCity(player);
-    if (MPPlayerInfo::IsChanged(changes.playerName)) accounts.Rename(player.accountId, changes.playerName);
     player.info.Apply(changes);
     player.inventory.SelectTeam(player.Team());
     roster.Broadcast(NetMsg_PlayerInfo{changes}, &player);

@@ -27,7 +27,15 @@ struct HttpRequest {
 };
 
 struct HttpReply {
-    enum Status { Ok = 200, BadRequest = 400, Forbidden = 403, NotFound = 404, Conflict = 409, ServerError = 500 };
+    enum Status {
+        Ok = 200,
+        BadRequest = 400,
+        Forbidden = 403,
+        NotFound = 404,
+        Conflict = 409,
+        TooMany = 429,
+        ServerError = 500
+    };
 
     std::string text;
     int status = Ok;

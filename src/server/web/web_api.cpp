@@ -6,9 +6,12 @@
 
 #include "net/model/nickname.h"
 #include "net/model/saturate.h"
+#include "net/model/singleplayer_bounds.h"
+#include "net/model/special_items.h"
 #include "net/model/web_text.h"
 #include "platform/base/lists.h"
 #include "platform/base/text.h"
+#include "platform/base/unicode.h"
 #include "server/accounts/credentials.h"
 
 namespace corvadine::server {
@@ -24,28 +27,46 @@ constexpr std::int64_t activeSeconds = 7 * 24 * 3600;
 /// A client shows a friend as playing until he has been away for this long.
 constexpr std::int64_t offlineSeconds = 31;
 
-/// A field of an uploaded save, the key under which a login hands it back, and the most numbers that it holds.
+using namespace std::chrono_literals;
+namespace bounds = singleplayer_bounds;
+
+/// A device asks for one account in its life, and a game-services user for one more.
+constexpr RequestLimit::Terms accountsPerAddress{20, 30s}, accountsInAll{200, 5s};
+/// A game posts ten reports at most in a visit to the city.
+constexpr RequestLimit::Terms reportsPerAddress{10, 60s}, reportsInAll{100, 10s};
+
+using Numbers = std::span<const int>;
+
+template <bool (*fits)(int)>
+bool One(Numbers numbers) {
+    return numbers.size() == 1 && fits(numbers.front());
+}
+template <int team>
+bool JobMask(int mask) {
+    return bounds::IsJobMask(team, mask);
+}
+
+/// A field of an uploaded save, the key under which a login hands it back, and what a real game can hold there.
 struct SaveField {
     std::string_view field;
     std::string_view key;
-    std::size_t longest = 1;
+    bool (*fits)(Numbers);
 };
 
 constexpr SaveField saveFields[] = {
-    {"progress", "progress"},
-    {"robber_money", "sg_robber_money"},
-    {"cop_money", "sg_cop_money"},
-    {"robber_weapons", "sg_robber_weapons", MPWeaponsData::Count},
-    {"cop_weapons", "sg_cop_weapons", MPWeaponsData::Count},
-    {"robber_s_weapons", "sg_robber_s_weapons"},
-    {"cop_s_weapons", "sg_cop_s_weapons"},
-    {"r_jobs_status_1", "r_jobs_status_1"},
-    {"r_jobs_status_2", "r_jobs_status_2"},
-    {"r_jobs_status_3", "r_jobs_status_3"},
-    {"c_jobs_status_1", "c_jobs_status_1"},
-    {"c_jobs_status_2", "c_jobs_status_2"},
-    {"c_jobs_status_3", "c_jobs_status_3"},
-    {"score_achievements", "sg_score_achievements", 32},
+    {"robber_money", "sg_robber_money", One<bounds::IsMoney>},
+    {"cop_money", "sg_cop_money", One<bounds::IsMoney>},
+    {"robber_weapons", "sg_robber_weapons", bounds::AreWeapons},
+    {"cop_weapons", "sg_cop_weapons", bounds::AreWeapons},
+    {"robber_s_weapons", "sg_robber_s_weapons", One<AreSpecialItemsValid>},
+    {"cop_s_weapons", "sg_cop_s_weapons", One<AreSpecialItemsValid>},
+    {"r_jobs_status_1", "r_jobs_status_1", One<JobMask<robbersTeam>>},
+    {"r_jobs_status_2", "r_jobs_status_2", One<JobMask<robbersTeam>>},
+    {"r_jobs_status_3", "r_jobs_status_3", One<JobMask<robbersTeam>>},
+    {"c_jobs_status_1", "c_jobs_status_1", One<JobMask<copsTeam>>},
+    {"c_jobs_status_2", "c_jobs_status_2", One<JobMask<copsTeam>>},
+    {"c_jobs_status_3", "c_jobs_status_3", One<JobMask<copsTeam>>},
+    {"score_achievements", "sg_score_achievements", bounds::AreScores},
 };
 
 HttpReply Success() {
@@ -59,6 +80,9 @@ HttpReply UnknownAccount() {
 }
 HttpReply NotStored() {
     return {"the accounts are out of order", HttpReply::ServerError};
+}
+HttpReply TooMany() {
+    return {"too many at once; try again later", HttpReply::TooMany};
 }
 
 /// A server that listens on every address is reached by whichever name led the client to the web API.
@@ -87,6 +111,12 @@ std::string TopGroup(const std::vector<Accounts::Ranked>& top) {
 
 }  // namespace
 
+WebApi::WebApi(Accounts& accounts, const StatusBoard& board)
+    : accounts(accounts),
+      board(board),
+      newAccounts(accountsPerAddress, accountsInAll),
+      reports(reportsPerAddress, reportsInAll) {}
+
 HttpReply WebApi::Answer(const HttpRequest& request) const {
     struct Route {
         Method method;
@@ -114,7 +144,8 @@ HttpReply WebApi::Answer(const HttpRequest& request) const {
     return {"no such request", HttpReply::NotFound};
 }
 
-HttpReply WebApi::GetId(const HttpRequest&) const {
+HttpReply WebApi::GetId(const HttpRequest& request) const {
+    if (!newAccounts.Allow(request.clientAddress)) return TooMany();
     const auto uid = NewUId();
     if (!uid || !accounts.Create(*uid)) return NotStored();
     return {fmt::format("{},{}", webSuccess, *uid)};
@@ -124,8 +155,8 @@ HttpReply WebApi::ClientLogin(const HttpRequest& request) const {
     const auto account = accounts.Find(request.Field("multiplayerId"));
     if (!account) return UnknownAccount();
 
-    std::string text = account->statsText;
-    if (!account->nickname.empty()) text += fmt::format("(nickname={})", ToWebName(account->nickname));
+    // The game shows him by this name, whatever his game calls him.
+    std::string text = account->statsText + fmt::format("(nickname={})", ToWebName(account->DisplayName()));
     if (request.Field("getSingleplayerProgress") == "1") {
         const auto save = accounts.LoadSingleplayer(account->id);
         if (!save) return NotStored();
@@ -135,22 +166,27 @@ HttpReply WebApi::ClientLogin(const HttpRequest& request) const {
 }
 
 HttpReply WebApi::GameServicesLogin(const HttpRequest& request) const {
+    using enum Accounts::SignIn::Kind;
     const std::string_view uid = request.Field("gs_MultiplayerUId");
     if (uid.size() < shortestUId) return BadField("gs_MultiplayerUId");
-    if (const auto known = accounts.Find(uid)) {
-        return {fmt::format("{},{},{}", webSuccess, known->id, known->DisplayName())};
-    }
-
-    std::optional<Account> account;
+    std::optional<Accounts::Device> device;
     if (request.fields.contains("local_MultiplayerId")) {
-        account = Authenticate(request, "local_MultiplayerId", "local_MultiplayerUId");
-        if (!account) return UnknownAccount();
-        if (!accounts.HandOver(request.Field("local_MultiplayerUId"), uid)) return NotStored();
-    } else {
-        account = accounts.Create(uid);
-        if (!account) return NotStored();
+        const auto id = ParseInt(request.Field("local_MultiplayerId"));
+        if (!id) return UnknownAccount();
+        device = Accounts::Device{*id, request.Field("local_MultiplayerUId")};
     }
-    return {fmt::format("{},{}", webNewlyLinked, account->id)};
+    // Both ways of signing in a new user make an account: the user's own, or the device's fresh one.
+    if (!accounts.Find(uid) && !newAccounts.Allow(request.clientAddress)) return TooMany();
+
+    const Accounts::SignIn signIn = accounts.SignInUser(uid, device);
+    switch (signIn.kind) {
+    case Known: return {fmt::format("{},{},{}", webSuccess, signIn.account->id, signIn.account->DisplayName())};
+    case Linked:
+    case Created: return {fmt::format("{},{}", webNewlyLinked, signIn.account->id)};
+    case UnknownDevice: return UnknownAccount();
+    case Failed: break;
+    }
+    return NotStored();
 }
 
 HttpReply WebApi::SaveSingleplayer(const HttpRequest& request) const {
@@ -158,14 +194,19 @@ HttpReply WebApi::SaveSingleplayer(const HttpRequest& request) const {
     if (!account) return UnknownAccount();
 
     Accounts::SingleplayerSave save{.progress = ParseInt(request.Field("progress")).value_or(0)};
-    if (save.progress < 1) return BadField("progress");
+    if (!bounds::IsProgress(save.progress)) return BadField("progress");
+    save.groups = fmt::format("(progress={})", save.progress);
     for (const SaveField& field : saveFields) {
         const auto numbers = ReadIntList(request.Field(field.field));
-        if (!numbers || numbers->empty() || numbers->size() > field.longest) return BadField(field.field);
+        if (!numbers || !field.fits(*numbers)) return BadField(field.field);
         save.groups += fmt::format("({}={})", field.key, JoinInts(*numbers));
     }
-    if (!accounts.SaveSingleplayer(account->id, save)) return {"the save was not taken", HttpReply::Conflict};
-    return Success();
+    switch (accounts.SaveSingleplayer(account->id, save)) {
+    case Accounts::Outcome::Done: return Success();
+    case Accounts::Outcome::Refused: return {"a later save has been taken", HttpReply::Conflict};
+    case Accounts::Outcome::Failed: break;
+    }
+    return NotStored();
 }
 
 HttpReply WebApi::ListServersAndFriends(const HttpRequest& request) const {
@@ -210,16 +251,27 @@ HttpReply WebApi::SetName(const HttpRequest& request) const {
     if (!account) return UnknownAccount();
     const std::string_view nickname = request.Field("nickname");
     if (!IsGoodNickname(nickname)) return BadField("nickname");
-    if (!accounts.Rename(account->id, nickname)) return NotStored();
-    return {fmt::format("{},1", webSuccess)};
+    switch (accounts.Rename(account->id, nickname)) {
+    case Accounts::Outcome::Done: return {fmt::format("{},1", webSuccess)};
+    case Accounts::Outcome::Refused: return {"another player goes by that name", HttpReply::Conflict};
+    case Accounts::Outcome::Failed: break;
+    }
+    return NotStored();
 }
 
 HttpReply WebApi::ReportPlayer(const HttpRequest& request) const {
-    for (std::string_view field : {"reporterName", "reportedName", "reason"}) {
-        if (request.Field(field).empty()) return BadField(field);
-    }
-    const Accounts::Report report{std::string(request.Field("reporterName")),
-                                  std::string(request.Field("reportedName")), std::string(request.Field("reason"))};
+    // He is known by his account, not by the name that his game gives.
+    const auto reporter = Authenticate(request, "pid", "aid");
+    if (!reporter) return UnknownAccount();
+    const auto reported = accounts.FindByName(request.Field("reportedName"));
+    if (!reported) return BadField("reportedName");
+    const std::string_view reason = request.Field("reason");
+    const int length = Utf16Length(reason);
+    if (length < shortestReportReason || length > longestReportReason) return BadField("reason");
+    if (!reports.Allow(request.clientAddress)) return TooMany();
+
+    const Accounts::Report report{reporter->id, reporter->DisplayName(), reported->id, reported->DisplayName(),
+                                  std::string(reason)};
     return accounts.AddReport(report) ? Success() : NotStored();
 }
 

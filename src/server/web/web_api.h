@@ -3,6 +3,7 @@
 #include "server/accounts/accounts.h"
 #include "server/status_board.h"
 #include "server/web/http.h"
+#include "server/web/request_limit.h"
 
 namespace corvadine::server {
 
@@ -12,7 +13,7 @@ public:
     /// The id under which the one game server is listed.
     static constexpr int gameServerId = 1;
 
-    WebApi(Accounts& accounts, const StatusBoard& board) : accounts(accounts), board(board) {}
+    WebApi(Accounts& accounts, const StatusBoard& board);
 
     /// Any thread may ask.
     HttpReply Answer(const HttpRequest& request) const;
@@ -34,6 +35,8 @@ private:
 
     Accounts& accounts;
     const StatusBoard& board;
+    /// They cost a little room each, and are free to ask for.
+    mutable RequestLimit newAccounts, reports;
 };
 
 }  // namespace corvadine::server

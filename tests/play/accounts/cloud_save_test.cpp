@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include "core/game_controller.h"
 #include "core/profile/player_data.h"
+#include "net/model/singleplayer_bounds.h"
 #include "platform/base/lists.h"
 #include "platform/services/local_game_services.h"
 #include "support/play_online.h"
@@ -101,22 +102,27 @@ TEST_F(CloudSave, EveryTenthChangeIsUploadedAndAnotherDeviceGetsIt) {
     EXPECT_EQ(Stored("sgProgress"), progress + 1);
 }
 
-TEST_F(CloudSave, ASaveIsAdoptedOnlyIfItIsNewerAndWhole) {
+TEST_F(CloudSave, ASaveIsAdoptedOnlyIfItIsNewerWholeAndOneThatAGameCouldHaveMade) {
     SignIn();
     const std::string save =
         "(sg_valid=1337)(sg_robber_money=77)(sg_cop_money=88)(sg_robber_weapons=1,2)(sg_cop_weapons=3)"
-        "(sg_robber_s_weapons=10000000)(sg_cop_s_weapons=42)(r_jobs_status_1=0)(r_jobs_status_2=0)"
+        "(sg_robber_s_weapons=10000000)(r_jobs_status_1=0)(r_jobs_status_2=0)"
         "(r_jobs_status_3=0)(c_jobs_status_1=0)(c_jobs_status_2=0)(sg_score_achievements=0)";
     const struct {
         const char* rest;
-        int money, uploads;
+        bool adopted;
+        int uploads;
     } replies[] = {
-        {"(progress=7)", 3000, 0},
-        {"(progress=7)(c_jobs_status_3=x)", 3000, 0},
-        {"(progress=7)(c_jobs_status_3=0)(broken)", 3000, 0},
-        {"(progress=3)(c_jobs_status_3=0)", 3000, 1},
-        {"(progress=5)(c_jobs_status_3=0)", 3000, 0},
-        {"(progress=7)(c_jobs_status_3=0)", 77, 0},
+        {"(progress=7)(sg_cop_s_weapons=10000000)", false, 0},
+        {"(progress=7)(sg_cop_s_weapons=10000000)(c_jobs_status_3=x)", false, 0},
+        {"(progress=7)(sg_cop_s_weapons=10000000)(c_jobs_status_3=0)(broken)", false, 0},
+        {"(progress=3)(sg_cop_s_weapons=10000000)(c_jobs_status_3=0)", false, 1},
+        {"(progress=5)(sg_cop_s_weapons=10000000)(c_jobs_status_3=0)", false, 0},
+        {"(progress=7)(sg_cop_s_weapons=42)(c_jobs_status_3=0)", false, 0},
+        {"(progress=7)(sg_cop_s_weapons=-2147483648)(c_jobs_status_3=0)", false, 0},
+        {"(progress=7)(sg_cop_s_weapons=10000000)(c_jobs_status_3=256)", false, 0},  // the police station's bit
+        {"(progress=2147483647)(sg_cop_s_weapons=10000000)(c_jobs_status_3=0)", false, 0},
+        {"(progress=7)(sg_cop_s_weapons=10000000)(c_jobs_status_3=0)", true, 0},
     };
     for (const auto& reply : replies) {
         SCOPED_TRACE(reply.rest);
@@ -127,10 +133,26 @@ TEST_F(CloudSave, ASaveIsAdoptedOnlyIfItIsNewerAndWhole) {
         server.OverrideReply("client_login.php", {save + reply.rest});
         Profile().LoginToMultiplayer(nullptr);
         RunFor(3);
-        EXPECT_EQ(Stored("r_money"), reply.money);
+        EXPECT_EQ(Stored("r_money"), reply.adopted ? 77 : 3000);
+        EXPECT_EQ(Stored("c_money"), reply.adopted ? 88 : 1000);
+        if (reply.uploads == 0) EXPECT_EQ(Stored("sgProgress"), reply.adopted ? 7 : 5);
         EXPECT_EQ(Uploads() - before, reply.uploads);
     }
-    EXPECT_EQ(Stored("c_special_weaps"), noSpecialItems) << "42 stands for no items at all";
+}
+
+TEST_F(CloudSave, UploadsGoOnAtTheHighestNumber) {
+    constexpr int highest = singleplayer_bounds::highestProgress;
+    SignIn();
+    KeyValueStore::SetInt("sgProgress", highest - 1);
+    Quit();
+    OpenMenu();
+    Profile().LoginToMultiplayer(nullptr);
+    RunFor(3);
+    EXPECT_EQ(Uploaded("progress"), std::to_string(highest)) << "the web API's was older";
+    Earn(10);
+    EXPECT_EQ(Uploaded("progress"), std::to_string(highest));
+    EXPECT_EQ(Stored("sgProgress"), highest) << "it was taken";
+    EXPECT_EQ(Stored("sgProgressChanges"), 0);
 }
 
 TEST_F(CloudSave, SigningOutUploadsWhatIsPendingAndThenNothingMore) {

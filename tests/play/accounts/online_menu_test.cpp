@@ -57,6 +57,11 @@ TEST_F(OnlineMenu, ANewPlayerNamesHimselfTopsTheListAndJoinsTheServer) {
         EXPECT_TRUE(Shows(answer)) << name;
     }
     EXPECT_TRUE(server.Requests("setname.php").empty());
+    server.AddAccount("Dan");
+    const std::string before = PlayerData::Instance()->GetMultiplayerName();
+    SaveName("DAN");
+    EXPECT_TRUE(Shows("Unable to save! Please try again later!")) << "another player goes by it";
+    EXPECT_EQ(PlayerData::Instance()->GetMultiplayerName(), before);
     SaveName("[X]   Ann");
     EXPECT_TRUE(Shows("Nickname saved successfully!"));
     Tap("Legacy");

@@ -143,7 +143,8 @@ TEST_F(Avatars, EverySkinHoldsItsWeaponUnderItsOwnName) {
         const int skins = team == Cop ? content::copAvatarCount : content::robberAvatarCount;
         for (int skin = 0; skin < skins; ++skin) {
             const plan::Spot spot = Ahead(skin % 2 ? 7 : 5, 0.9f * (skin - skins / 2.f));
-            row.push_back(&server.Join(fmt::format("Player {}", skin), team, {spot.position, spot.yaw + 30}, {}, skin));
+            row.push_back(&server.Join(fmt::format("{} {}", team == Cop ? "Cop" : "Robber", skin), team,
+                                       {spot.position, spot.yaw + 30}, {}, skin));
             row.back()->Draw(team == Cop ? 1 + skin : 10 + skin);
         }
         RunFor(3);
@@ -240,7 +241,7 @@ TEST_F(Avatars, InACrowdOneWhoGetsIntoACarIsGoneAtOnceAndComesOutAtItsDoor) {
     constexpr int slot = 0;
     const plan::Spot parked = plan::ParkedVehicles()[slot].spot;
     JoinAs("Bob", Cop, plan::Spot{parked.Offset(-3, 0, -8), parked.yaw});
-    for (int i = 0; i < 22; ++i) server.Join("Guest", Robber, Ahead(static_cast<float>(i)));
+    for (int i = 0; i < 22; ++i) server.Join(fmt::format("Guest {}", i), Robber, Ahead(static_cast<float>(i)));
     Peer& ann = Meet("Ann", Robber, {parked.Offset(-1.7f, 0, 0)});
     RunFor(2);
     for (int ride = 0; ride < 3; ++ride) {

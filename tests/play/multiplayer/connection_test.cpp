@@ -100,7 +100,7 @@ TEST_F(Connection, ADeadPortAndAFullServerLeaveHimInAWorkingMenu) {
     // The list still shows the room that there was a moment ago.
     server.StartGame();
     Peer& first = server.Join("First", Cop, Ahead(5));
-    for (int i = 1; i < maxPlayers; ++i) server.Connect("Guest", server.AddAccount("Guest").uid);
+    for (int i = 1; i < maxPlayers; ++i) server.Connect("Guest", server.AddAccount(fmt::format("Guest {}", i)).uid);
     Tap(server.settings.name);
     WaitForText("The server is FULL", 2);
     EXPECT_TRUE(TextsFit());

@@ -190,6 +190,8 @@ TEST_F(Social, AReportIsPostedButNotTooShortTooSoonOrTooOften) {
     EXPECT_EQ(posted.Field("reporterName"), "Ann");
     EXPECT_EQ(posted.Field("reportedName"), "Bob");
     EXPECT_EQ(posted.Field("reason"), "cheats");
+    ASSERT_EQ(server.Accounts().Reports().size(), 1) << "the web API took it";
+    EXPECT_EQ(server.Accounts().Reports()[0].reporterName, "Ann");
 
     server.SetWebFault(TestServer::WebFault::Stopped);
     WaitForTextToGo(success);

@@ -20,7 +20,8 @@ T OrDie(Result<T> result) {
 
 }  // namespace
 
-TestServer::TestServer(const std::string& folder) : accounts(OrDie(server::Accounts::Open(folder))) {
+TestServer::TestServer(const std::string& folder)
+    : accounts(OrDie(server::Accounts::Open(folder))), webApi(std::make_unique<server::WebApi>(*accounts, board)) {
     settings.port = 0;
     settings.unixTimeAtStart = std::time(nullptr);
     settings.hourAtStart = 11;
@@ -75,7 +76,9 @@ Peer& TestServer::Join(const std::string& name, int team, plan::Spot where, cons
 TestServer::Login TestServer::AddAccount(const std::string& nickname, const Arrange& arrange) {
     const std::string uid = *server::NewUId();
     const server::Account account = *accounts->Create(uid);
-    accounts->Rename(account.id, nickname);
+    if (!nickname.empty() && accounts->Rename(account.id, nickname) != server::Accounts::Outcome::Done) {
+        Fatal(fmt::format("another account goes by \"{}\"", nickname));
+    }
     if (arrange) {
         MPPlayerStats stats = account.Stats();
         arrange(stats);
@@ -131,7 +134,8 @@ server::HttpReply TestServer::Answer(const server::HttpRequest& request) {
         return {"", server::HttpReply::ServerError};
     }
     if (const auto found = overrides.find(request.name); found != overrides.end()) return found->second;
-    return server::WebApi(*accounts, board).Answer(request);
+    lock.unlock();
+    return webApi->Answer(request);
 }
 
 }  // namespace corvadine

@@ -16,6 +16,7 @@ namespace corvadine {
 
 namespace server {
 class GameServer;
+class WebApi;
 class WebServer;
 }  // namespace server
 
@@ -85,6 +86,8 @@ private:
 
     std::unique_ptr<server::Accounts> accounts;
     server::StatusBoard board;
+    /// One for the server's life, as it keeps count of what each address asks. Requests are answered side by side.
+    std::unique_ptr<server::WebApi> webApi;
     std::unique_ptr<server::GameServer> game;
     bool killed = false;
     std::list<Peer> peers;

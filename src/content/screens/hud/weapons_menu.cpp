@@ -18,9 +18,6 @@ constexpr float stripHeight = 135;
 constexpr float weaponTileWidth = 156;
 constexpr float itemTileWidth = 108;
 
-/// The shop sells a weapon's ammunition up to this many magazines, but never past `mostRoundsSold`.
-constexpr int magazinesSold = 20;
-constexpr int mostRoundsSold = 990;
 /// The multiplayer table, which does not sell drugs, has no price for them.
 constexpr int drugsPrice = 750;
 
@@ -140,8 +137,7 @@ void StockShop(WeaponShopList& list) {
         tile.weaponId = index;
         tile.sortId = GameController::WeapSortIndex(index - 1);
         tile.terms = MPWeaponsData::weapons[index];
-        const bool hasReserve = index < WeaponIndex::grenadeLauncher;
-        tile.maxAmmo = hasReserve ? std::min(tile.terms.magAmmo * magazinesSold, mostRoundsSold) : tile.terms.magAmmo;
+        tile.maxAmmo = MPWeaponsData::ShopLimit(index);
     }
     for (const Item& item : items) {
         // Canisters are sold at the fuel stations.

@@ -29,7 +29,8 @@ TEST_F(Combat, ACopsSquadIsSafeFromHimObeysHimAndJoinsHisFight) {
         EXPECT_EQ(brain.objective, objective);
     }
 
-    const CharacterInfo& robber = Stand(Role::Gangster, 12, -2);
+    // He stands where he is put, so that the one aimed shot meets him wherever a walk would have taken him.
+    const CharacterInfo& robber = Statue(Role::Gangster, 12, -2);
     AimAt(robber);
     Fire();
     EXPECT_EQ(robber.GetHealth(), 89);

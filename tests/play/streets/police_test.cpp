@@ -207,8 +207,9 @@ TEST_F(Streets, ThereIsNoEscapeInAPoliceCar) {
 }
 
 TEST_F(Streets, StreetCopsWaitOutsideAShopWhileSwatGoesIn) {
+    // In the office, which cannot be seen from the street, so that whoever means to shoot him has to come in.
     const plan::Site& shop = plan::SiteOf(plan::SiteId::WatchShop);
-    StartOnAnEmptyStreet(Robber, shop.Hall());
+    StartOnAnEmptyStreet(Robber, {shop.heist.workRoom.area.CenterAt(shop.FloorLevel()), plan::south});
     KeepAlive();
     RunFor(10);
     const Vec3 kerb{shop.front.x + 25, plan::groundLevel, shop.streetZ + 9};

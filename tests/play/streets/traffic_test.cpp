@@ -233,7 +233,13 @@ TEST_F(Streets, TenMinutesOfTownLifeRunWithoutAJamOrAStray) {
         PlacePlayer(corner);
         for (int second = 0; second < 100; ++second) {
             RunFor(1);
-            for (const VehicleInfo* car : DrivenCars()) {
+            // One who streams out and in again, perhaps where he went out, starts a new trail.
+            const std::vector<VehicleInfo*> cars = DrivenCars();
+            std::erase_if(trails, [&](const auto& trail) {
+                const auto isIt = [&](const Component* mover) { return &mover->object() == trail.first; };
+                return std::ranges::none_of(cars, isIt) && std::ranges::none_of(Actors().pedsLoaded, isIt);
+            });
+            for (const VehicleInfo* car : cars) {
                 const std::string where = testing::PrintToString(car->position());
                 ++carSeconds;
                 // A wait at the lights lasts 23 s, and 40 s would make it give up its lane.

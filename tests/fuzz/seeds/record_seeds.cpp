@@ -72,8 +72,16 @@ void RecordServer(const std::filesystem::path& folder) {
         transport->Flush();
     }
     const std::string longest(120, 'w');
+    // What this crowd does not happen to send: words, loot, kills, the two commands that end or change a session.
+    NetMsg_HeistMoney loot;
+    for (int id = 1; id <= maxPlayers; ++id) loot.heistMoney[id] = 1500.0f * static_cast<float>(id);
     kept[0] = {NetMsg_ChatMessage{3, 0, NetMsg_ChatMessage::Everyone, longest}.CustomSerialize(),
-               NetMsg_PrivateMessage{3, longest}.CustomSerialize()};
+               NetMsg_PrivateMessage{3, longest}.CustomSerialize(),
+               loot.CustomSerialize(),
+               NetMsg_DeathMessage{3, 4, 5}.CustomSerialize(),
+               NetMsg_ShootingInfo{3, true, 1200, {5}, {street.position}}.CustomSerialize(),
+               NetMsg_ServerMessage{ServerCommand::AccountId, 0, 7}.CustomSerialize(),
+               NetMsg_ServerMessage{ServerCommand::Disconnect, DisconnectKind::Idle}.CustomSerialize()};
     // The game's fuzzer takes a kind and a length of two bytes before each message; "session" is one of each.
     Bytes session;
     for (const auto& [op, messages] : kept) {

@@ -54,25 +54,34 @@ std::string Value(std::span<const std::uint8_t> piece, const std::vector<Known>&
     return std::string(AsText(piece));
 }
 
-}  // namespace
-
-void Fuzz(std::span<const std::uint8_t> input) {
-    const TemporaryFolder folder;
-    const auto accounts = std::move(*server::Accounts::Open(folder.Path()));
-    server::StatusBoard board;
-    std::vector<Known> known;
+/// Opening a database for each input would take most of the time, so the accounts carry on from one to the next.
+server::Accounts& SharedAccounts(std::vector<Known>& known) {
+    static const TemporaryFolder folder;
+    static const auto accounts = std::move(*server::Accounts::Open(folder.Path()));
     for (const char* uid : {"ann-0123456789abcdef", "bob-fedcba9876543210"}) {
-        const auto account = accounts->Create(uid);
+        auto account = accounts->Find(uid);
+        if (!account) account = accounts->Create(uid);
         known.push_back({account->id, uid});
     }
     accounts->Befriend(known[0].id, known[1].id);
+    return *accounts;
+}
+
+}  // namespace
+
+void Fuzz(std::span<const std::uint8_t> input) {
+    std::vector<Known> known;
+    server::Accounts* const accounts = &SharedAccounts(known);
+    server::StatusBoard board;
     const server::WebApi api(*accounts, board);
 
-    // Each request is a route, then pairs of a key and a value, up to an empty key.
+    // Each request is a route, whose last byte also gives the method, then pairs of a key and a value, up to an empty
+    // key.
     while (!input.empty()) {
         HttpRequest request;
-        request.method = input[0] % 2 ? HttpRequest::Method::Post : HttpRequest::Method::Get;
         const auto route = TakePiece(input);
+        const bool posted = !route.empty() && route.back() & 0x80;
+        request.method = posted ? HttpRequest::Method::Post : HttpRequest::Method::Get;
         request.name =
             route.size() == 1 ? std::string(routes[route[0] % std::size(routes)]) : std::string(AsText(route));
         while (!input.empty()) {
@@ -87,7 +96,7 @@ void Fuzz(std::span<const std::uint8_t> input) {
         const auto before = accounts->Find(known[1].uid);
         const HttpReply reply = api.Answer(request);
         Require(reply.status >= 100 && reply.status < 600, "an answer with no status");
-        if (namesBob) continue;
+        if (namesBob || !before) continue;
         const auto after = accounts->Find(known[1].uid);
         Require(after && after->nickname == before->nickname && after->statsText == before->statsText,
                 "a request without his credential has changed an account");

@@ -32,7 +32,7 @@ Bytes Pieces(std::span<const Bytes> messages, bool named) {
     return input;
 }
 
-/// A client that registers, chooses a side and keeps what it is told.
+/// A client that registers, chooses a side and keeps what it is told, for the client's readers and for the game.
 void RecordServer(const std::filesystem::path& folder) {
     const TemporaryFolder accounts;
     TestServer server(accounts.Path());
@@ -71,12 +71,30 @@ void RecordServer(const std::filesystem::path& folder) {
         }
         transport->Flush();
     }
-    for (const auto& [op, messages] : kept) {
-        for (std::size_t i = 0; i < messages.size(); ++i) Write(folder, fmt::format("op{}-{}", op, i), messages[i]);
-    }
     const std::string longest(120, 'w');
-    Write(folder, "chat", NetMsg_ChatMessage{3, 0, NetMsg_ChatMessage::Everyone, longest}.CustomSerialize());
-    Write(folder, "letter", NetMsg_PrivateMessage{3, longest}.CustomSerialize());
+    // What this crowd does not happen to send: words, loot, kills, the two commands that end or change a session.
+    NetMsg_HeistMoney loot;
+    for (int id = 1; id <= maxPlayers; ++id) loot.heistMoney[id] = 1500.0f * static_cast<float>(id);
+    kept[0] = {NetMsg_ChatMessage{3, 0, NetMsg_ChatMessage::Everyone, longest}.CustomSerialize(),
+               NetMsg_PrivateMessage{3, longest}.CustomSerialize(),
+               loot.CustomSerialize(),
+               NetMsg_DeathMessage{3, 4, 5}.CustomSerialize(),
+               NetMsg_ShootingInfo{3, true, 1200, {5}, {street.position}}.CustomSerialize(),
+               NetMsg_ServerMessage{ServerCommand::AccountId, 0, 7}.CustomSerialize(),
+               NetMsg_ServerMessage{ServerCommand::Disconnect, DisconnectKind::Idle}.CustomSerialize()};
+    // The game's fuzzer takes a kind and a length of two bytes before each message; "session" is one of each.
+    Bytes session;
+    for (const auto& [op, messages] : kept) {
+        for (std::size_t i = 0; i < messages.size(); ++i) {
+            const Bytes& message = messages[i];
+            Write(folder / "server_messages", fmt::format("op{}-{}", op, i), message);
+            Bytes framed{0, static_cast<std::uint8_t>(message.size()), static_cast<std::uint8_t>(message.size() >> 8)};
+            framed.insert(framed.end(), message.begin(), message.end());
+            Write(folder / "client_session", fmt::format("op{}-{}", op, i), framed);
+            if (i == 0) session.insert(session.end(), framed.begin(), framed.end());
+        }
+    }
+    Write(folder / "client_session", "session", session);
 }
 
 /// What a client sends through a game: in the lobby, in the city and in a robbery. `named` is as for `Pieces`.
@@ -117,7 +135,7 @@ void WriteClient(const std::filesystem::path& folder, bool named) {
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
     const std::filesystem::path folder = argv[1];
-    corvadine::RecordServer(folder / "server_messages");
+    corvadine::RecordServer(folder);
     corvadine::WriteClient(folder / "client_messages", false);
     corvadine::WriteClient(folder / "server_crowd", true);
     return 0;

@@ -4,10 +4,20 @@
 namespace corvadine {
 namespace {
 
-constexpr int car = 0;
+/// The first parked civilian car of four seats: found by what it is, and not by where the list of parked cars has it.
+int FourSeater() {
+    const auto& parked = plan::ParkedVehicles();
+    for (int id = 0; id < static_cast<int>(parked.size()); ++id) {
+        const VehicleModelInfo* model = FindVehicleModel(parked[id].modelId);
+        if (model && model->seats == 4 && !model->police) return id;
+    }
+    return 0;
+}
 
 class Vehicles : public ServerTest {
 protected:
+    const int car = FourSeater();
+
     float& Fuel() { return server.Game().Vehicles().Find(car)->fuel; }
 
     static int FuelReports(const Peer& peer) {

@@ -32,7 +32,8 @@ protected:
 
 TEST_F(Garages, KeepAStolenCarWhileThePlayerIsAwayAndAfterARestart) {
     StartAs(Cop, Drive());
-    const auto isFairGame = [](const VehicleInfo& car) { return car.trafficVehicle && Count(car.car_Colors) > 1; };
+    // It is given its third paint, which a model of two would take as its first.
+    const auto isFairGame = [](const VehicleInfo& car) { return car.trafficVehicle && Count(car.car_Colors) > 2; };
     WaitUntil("traffic", [&] { return !Vehicles(isFairGame).empty(); });
     VehicleInfo& car = *Vehicles(isFairGame).front();
     car.carAI->DisableCarAI();

@@ -214,6 +214,17 @@ SpritePtr PaintedSprite(Vec2 drawingSize, float pixelsPerUnit, Drawing draw) {
     return MakeSprite(PaintedTexture(drawingSize, pixelsPerUnit, std::move(draw)));
 }
 
+SpritePtr PaintedSprite(Vec2 drawingSize, float pixelsPerUnit, Drawing draw, Rect paintedWithin) {
+    // Drawings run downwards, texture coordinates upwards; a pixel's worth of margin keeps the smoothed edges.
+    const Rect margined = paintedWithin.Grown(1 / pixelsPerUnit);
+    const auto toTexture = [&](float x, float y) {
+        return Vec2{Clamp01(x / drawingSize.x), Clamp01(1 - y / drawingSize.y)};
+    };
+    return std::make_shared<const Sprite>(Sprite{.texture = PaintedTexture(drawingSize, pixelsPerUnit, std::move(draw)),
+                                                 .paintedMin = toTexture(margined.min.x, margined.max.y),
+                                                 .paintedMax = toTexture(margined.max.x, margined.min.y)});
+}
+
 SpritePtr SlicedSprite(Vec2 drawingSize, float border, Drawing draw) {
     constexpr float pixelsPerUnit = 3;
     return std::make_shared<const Sprite>(

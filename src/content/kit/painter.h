@@ -65,6 +65,8 @@ using Drawing = std::function<void(Painter&)>;
 /// function-local static. Aim for two to three pixels to a canvas unit.
 TexturePtr PaintedTexture(Vec2 drawingSize, float pixelsPerUnit, Drawing draw, TextureOptions options = {});
 SpritePtr PaintedSprite(Vec2 drawingSize, float pixelsPerUnit, Drawing draw);
+/// One that paints nothing outside `paintedWithin`, in drawing units: only that part of it is drawn on the screen.
+SpritePtr PaintedSprite(Vec2 drawingSize, float pixelsPerUnit, Drawing draw, Rect paintedWithin);
 /// A sprite whose rim of `border` units keeps its shape. Its drawing units are canvas units.
 SpritePtr SlicedSprite(Vec2 drawingSize, float border, Drawing draw);
 

@@ -1,5 +1,7 @@
 #include "content/kit/path.h"
 
+#include <limits>
+
 #include <cctype>
 #include <charconv>
 
@@ -170,6 +172,18 @@ Path Path::Text(std::string_view text, Vec2 center, float size, float maxWidth) 
     for (std::vector<Vec2>& contour : outline.contours) path += Polygon(std::move(contour));
     const float scale = outline.width > maxWidth ? maxWidth / outline.width : 1;
     return path.Moved(Vec2{outline.width, size * TextLayout::capitalHeight} / -2).Scaled({scale, -scale}).Moved(center);
+}
+
+Rect Path::Bounds() const {
+    Rect bounds{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+                {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
+    for (const Contour& contour : contours) {
+        for (Vec2 point : contour.points) {
+            bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
+            bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
+        }
+    }
+    return bounds;
 }
 
 Path Path::Moved(Vec2 offset) const {

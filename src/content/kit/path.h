@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/math/bounds.h"
 #include "platform/math/vec2.h"
 
 namespace corvadine::content {
@@ -39,6 +40,9 @@ public:
     Path Turned(float degrees, Vec2 center) const;
     /// Leans to the right above `baseline`, like italics.
     Path Slanted(float slope, float baseline) const;
+
+    /// What holds all of its points.
+    Rect Bounds() const;
 
     Path& operator+=(const Path& other);
     friend Path operator+(Path a, const Path& b) { return a += b; }

@@ -34,7 +34,9 @@ Mesh Compacted(const Mesh& full, std::vector<std::uint32_t> indices) {
 
 std::vector<MeshDetail> StandInsFor(const Mesh& full) {
     std::vector<MeshDetail> standIns;
-    if (full.indices.size() < leastSimplifiedTriangles * 3) return standIns;
+    // A skin is moved vertex by vertex on this thread in every frame, so its stand-ins save twice. Those of the still
+    // models, most of them unique to one block and already low in triangles, would cost more memory than they save.
+    if (full.weights.empty() || full.indices.size() < leastSimplifiedTriangles * 3) return standIns;
     const float* positions = &full.vertices.front().position.x;
     const float scale = meshopt_simplifyScale(positions, full.vertices.size(), sizeof(Vertex));
     std::size_t lastCount = full.indices.size();

@@ -64,7 +64,7 @@ struct Mesh {
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 
-/// Finishes a mesh: measures it, simplifies it into coarser stand-ins, and makes it immutable.
+/// Finishes a mesh: measures it, simplifies a skin of many triangles into coarser stand-ins, and makes it immutable.
 MeshPtr ShareMesh(Mesh mesh);
 
 /// The coarsest stand-in for `mesh`, or itself, whose error is within `tolerance`, in the mesh's units.

@@ -27,6 +27,15 @@ Box FilledPart(Box box, FillFrom from, float share) {
     return box;
 }
 
+/// What a sprite without a border paints of the box, so that the wholly transparent rest is not drawn.
+Box PaintedPart(Box box, Box shown, const Sprite& sprite) {
+    if (sprite.border > 0) return shown;
+    const Vec2 size = box.max - box.min;
+    const Vec2 min = box.min + size * sprite.paintedMin, max = box.min + size * sprite.paintedMax;
+    return {{std::max(shown.min.x, min.x), std::max(shown.min.y, min.y)},
+            {std::min(shown.max.x, max.x), std::min(shown.max.y, max.y)}};
+}
+
 /// The part of a rim or middle along one axis that is drawn.
 struct Slice {
     float from, to;
@@ -88,7 +97,7 @@ void Image::Draw(Brush& brush) const {
         const float turn = fillFrom == FillFrom::Clockwise ? share : -share;
         DrawSector(brush, sprite ? sprite->texture : nullptr, box, turn, GetColor());
     } else if (sprite) {
-        DrawSliced(brush, *sprite, box, FilledPart(box, fillFrom, share), GetColor());
+        DrawSliced(brush, *sprite, box, PaintedPart(box, FilledPart(box, fillFrom, share), *sprite), GetColor());
     } else {
         brush.Quad(nullptr, FilledPart(box, fillFrom, share), {}, GetColor());
     }

@@ -17,6 +17,10 @@ struct Sprite {
     float border = 0;
     /// How many texture pixels of the rim cover one canvas unit.
     float pixelsPerUnit = 1;
+    /// In texture coordinates, what holds all of the picture that is not wholly transparent. An image of a sprite
+    /// without a border draws only that.
+    Vec2 paintedMin{0, 0};
+    Vec2 paintedMax{1, 1};
 
     /// Width over height.
     float Aspect() const { return static_cast<float>(texture->Width()) / static_cast<float>(texture->Height()); }

@@ -1,4 +1,7 @@
+#include "content/kit/painter.h"
 #include "content/kit/widgets.h"
+#include "platform/render/graphics.h"
+#include "platform/scene/screen.h"
 #include "support/engine/screen_test.h"
 
 namespace corvadine::content {
@@ -99,6 +102,28 @@ TEST_F(Drawn, ACanvasShowsFillsMasksAndGlyphs) {
     } pixels[] = {{310, 710, Color::red}, {330, 710, Color::black}, {70, 70, Color::green},
                   {90, 70, Color::black}, {640, 360, Color::blue},  {690, 360, Color::black}};
     for (const auto& [x, y, color] : pixels) EXPECT_EQ(picture.At(x, y), Color32(color)) << x << ", " << y;
+}
+
+TEST_F(Drawn, APictureIsOnlyDrawnWhereItIsPainted) {
+    const Path dot = "O80 20 8";
+    const SpritePtr sprite = PaintedSprite({100, 100}, 2, [=](Painter& painter) { painter.Fill(dot); }, dot.Bounds());
+    Assemble([&] { AddImage(AddCanvas(nullptr, "Canvas", 0), "Dot", Place::Centered({400, 400}), sprite); });
+    const Frame frame = Graphics::Current().ComposeFrame();
+    const std::span<const DrawList::Vertex> corners = frame.views.back().overlay.Vertices();
+    ASSERT_EQ(corners.size(), 4u);
+    Vec2 min = corners[0].position, max = min;
+    for (const DrawList::Vertex& corner : corners) {
+        min = {std::min(min.x, corner.position.x), std::min(min.y, corner.position.y)};
+        max = {std::max(max.x, corner.position.x), std::max(max.y, corner.position.y)};
+    }
+    // The dot lies up and to the right of the middle, and takes a few hundredths of the square.
+    EXPECT_GT(min.x, 640);
+    EXPECT_GT(min.y, 360);
+    const Vec2 size = max - min;
+    EXPECT_LT(size.x * size.y, 0.1f * Square(400 * static_cast<float>(Screen::Height()) / 600));
+    const Vec2 centre = (min + max) / 2;
+    const Bitmap picture = engine->TakePicture().value();
+    EXPECT_EQ(picture.At(RoundToInt(centre.x), RoundToInt(centre.y)), Color32(Color::white));
 }
 
 }  // namespace

@@ -109,9 +109,11 @@ const SpritePtr& Glow() {
 }
 
 const SpritePtr& HitArc() {
-    static const SpritePtr sprite = PaintedSprite({200, 200}, 2, [](Painter& painter) {
-        painter.Fill("M62 27 Q76 17 92 14.5 L100 3 108 14.5 Q124 17 138 27 Q100 16 62 27Z");
-    });
+    // It turns about the middle of the screen, where it must not cover the view with its transparent square.
+    static const SpritePtr sprite = [] {
+        const Path arc = "M62 27 Q76 17 92 14.5 L100 3 108 14.5 Q124 17 138 27 Q100 16 62 27Z";
+        return PaintedSprite({200, 200}, 2, [=](Painter& painter) { painter.Fill(arc); }, arc.Bounds());
+    }();
     return sprite;
 }
 

@@ -28,9 +28,9 @@ Lightmap Night(TexturePtr texture) {
             .groundLevel = plan::groundLevel,
             .towardsSun = town::towardsBakedSun,
             .sunColor = {0.07f, 0.09f, 0.14f},
-            .skyColor = {0.3f, 0.35f, 0.53f},
-            .bounceColor = {0.33f, 0.33f, 0.46f},
-            .lampColor = {0.95f, 0.69f, 0.26f},
+            .skyColor = {0.2f, 0.24f, 0.38f},
+            .bounceColor = {0.24f, 0.25f, 0.35f},
+            .lampColor = {1.2f, 0.86f, 0.4f},
             .night = true};
 }
 

@@ -128,7 +128,7 @@ void AddBuilding(Bake& bake, const Building& building) {
         const float half = glazed ? LengthOf(building.Footprint(), side) / 2 - 2.5f : 0;
         const Area left = Bake::PointAt(wall.Offset(-half, 0, 1.2f).XZ());
         bake.AddLamp(left.Joined(Bake::PointAt(wall.Offset(half, 0, 1.2f).XZ())),
-                     building.kind == Building::Kind::Warehouse ? 11 : 5.5f, glazed ? 0.45f : 0.7f);
+                     building.kind == Building::Kind::Warehouse ? 11 : 5.5f, glazed ? 0.3f : 0.7f);
     }
 }
 
@@ -141,7 +141,7 @@ void AddProp(Bake& bake, const Prop& prop) {
     const Pose pose = prop.spot.ToPose();
     if (type.crown.radius > 0)
         bake.AddCrown(pose.ToWorld(type.crown.centre * prop.scale), type.crown.radius * prop.scale.y);
-    if (type.glow.radius > 0) bake.AddLamp(Bake::PointAt(pose.ToWorld(type.glow.source).XZ()), type.glow.radius, 0.9f);
+    if (type.glow.radius > 0) bake.AddLamp(Bake::PointAt(pose.ToWorld(type.glow.source).XZ()), type.glow.radius, 1);
 }
 
 void AddPlots(Bake& bake) {

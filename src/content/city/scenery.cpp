@@ -159,7 +159,7 @@ MeshRenderer& Scenery::AddBreakables(Object& group, const Cluster& cluster) cons
 }
 
 void Scenery::AddHalo(Object& lamp, PropKind kind) const {
-    constexpr float metresOfHaloPerMetreOfPool = 0.26f;
+    constexpr float metresOfHaloPerMetreOfPool = 0.36f;
     const PropType::Glow& glow = TypeOf(kind).glow;
     if (glow.radius > 0)
         light.Apply(AddFlare(lamp, glow.source, glow.radius * metresOfHaloPerMetreOfPool, Color::Hex(0xFFC878)));

@@ -8,6 +8,7 @@
 #include "content/scenes/city_scene.h"
 #include "core/game_manager.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphics.h"
 #include "platform/render/lighting.h"
 #include "platform/render/lightmap_set.h"
 #include "platform/render/mesh_renderer.h"
@@ -57,6 +58,13 @@ void AddVehicleLightmap(Object& world) {
     object.Add<LightmapsInfo>().vehiclesLightmaps = {{reference, 0}};
 }
 
+/// What has no lightmap of its own, such as people and cars, takes the lamplight of the ground beneath it from this.
+void AddLamplight(Object& world, const CityLight& light) {
+    MeshRenderer& reference = world.AddChild("Lamplight").Add<MeshRenderer>();
+    light.Apply(reference);
+    Graphics::Environment().lamplight = reference;
+}
+
 /// Draws a speck of each material, far below the world, while the loading screen is still up.
 void AddWarmUp(Object& world, const CityLight& light) {
     constexpr float afterTheWorldsCameras = 50;
@@ -101,6 +109,7 @@ void BuildWorld(const CityScene& city) {
 
     const CityLight light(world, IslandExtent());
     Scenery(light).AddSkyline(world.AddChild("Skyline"));
+    AddLamplight(world, light);
     AddWaters(world);
     AddWarmUp(world, light);
 }

@@ -58,6 +58,7 @@ struct Device::State {
 
     void PrepareTextures(const Frame& frame, Pending pending) {
         for (const TexturePtr& texture : frame.lightmapTextures) textures.PrepareInBackground(texture, false);
+        if (frame.lamplight) textures.PrepareInBackground(frame.lamplight->texture, pending == Pending::Wait);
         for (const View& view : frame.views) {
             for (const DrawCall& call : view.calls) {
                 textures.Prepare(call.material->texture);

@@ -58,6 +58,9 @@ struct Frame {
     std::vector<View> views;
     /// Those of all live renderers, in view or not, so that they are painted before they are needed.
     std::vector<TexturePtr> lightmapTextures;
+    /// Where the lamps of `Lighting::lamplight` shine on the ground, with its scale-offset; null for nowhere.
+    const Lightmap* lamplight = nullptr;
+    Vec4 lamplightScale;
 
     DrawStatistics Statistics() const;
 };

@@ -101,6 +101,10 @@ Frame Graphics::ComposeFrame() {
                 .smoothEdges = !economy};
     if (sun && sun->IsLive()) frame.towardsSun = -sun->transform().Forward();
     frame.sunGlints = !specularLight || specularLight->IsLive();
+    if (const Renderer* lamplight = lighting.lamplight.get(); lamplight && lamplight->IsLive()) {
+        frame.lamplight = FindLightmap(lamplight->lightmapIndex);
+        frame.lamplightScale = lamplight->lightmapScale;
+    }
     for (int last = -1; const Renderer* renderer : renderers) {
         if (std::exchange(last, renderer->lightmapIndex) == renderer->lightmapIndex) continue;
         if (const Lightmap* lightmap = FindLightmap(last)) AddUnique(frame.lightmapTextures, lightmap->texture);

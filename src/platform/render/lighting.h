@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/base/ref.h"
 #include "platform/math/color.h"
 #include "platform/math/vec3.h"
 #include "platform/render/material.h"
 
 namespace corvadine {
+
+class Renderer;
 
 /// Baked light. Its texture is seen from straight above, so a mesh needs no coordinates of its own for it: a
 /// renderer's scale-offset (sx, sz, ox, oz) puts the world point (x, z) at (x sx + ox, z sz + oz).
@@ -43,6 +46,10 @@ struct Lighting {
 
     /// What cameras that clear with the sky show.
     MaterialPtr skybox;
+
+    /// Lamps light what has no lightmap of its own, such as people and cars, as they light the ground beneath them in
+    /// this renderer's lightmap, which changes between day and night with the others.
+    Ref<Renderer> lamplight;
 };
 
 }  // namespace corvadine

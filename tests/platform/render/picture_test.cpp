@@ -134,6 +134,41 @@ TEST_F(Picture, ALightmapShadesTheGroundByDayAndLightsLampsAtNight) {
     EXPECT_TRUE(Resembles(At(sign.position()), Color::red));
 }
 
+TEST_F(Picture, WhatHasNoLightmapStandsInTheLamplightOfTheGroundBeneathIt) {
+    // The west half of the ground is dark, the east half under a lamp.
+    Bitmap texels(2, 1, {255, 255, 0, 0});
+    texels.At(1, 0).a = 255;
+    const auto texture = std::make_shared<Texture>(texels, TextureOptions{.mipmaps = false});
+    MeshRenderer& ground = NewObject("Lamplight").Add<MeshRenderer>();
+    ground.lightmapScale = {0.25f, 0, 0.5f, 0.5f};
+    Graphics::Environment().lamplight = ground;
+    LightmapSet& set = NewObject("Lightmaps").Add<LightmapSet>();
+    const auto use = [&](Lightmap lightmap) {
+        lightmap.texture = texture;
+        lightmap.groundLevel = -2;
+        ground.lightmapIndex = set.Add(lightmap);
+    };
+    const auto westAndEast = [&](float height) {
+        MeshRenderer& west = AddBox({-3, height, 8}, {1, 1, 1}, Color::grey);
+        MeshRenderer& east = AddBox({3, height, 8}, {1, 1, 1}, Color::grey);
+        camera->transform().SetPosition({0, height, 0});
+        return std::pair{At(west.position()), At(east.position())};
+    };
+
+    use({.lampColor = {0.6f, 0.4f, 0}, .night = true});
+    const auto [dark, lit] = westAndEast(-1);
+    EXPECT_GT(lit.r, dark.r + 0.12f);
+    EXPECT_GT(lit.g, dark.g + 0.08f);
+    EXPECT_NEAR(lit.b, dark.b, 0.02f);
+    // No lamp of the street reaches the rooms below it.
+    const auto [darkBelow, litBelow] = westAndEast(-30);
+    EXPECT_TRUE(Resembles(litBelow, darkBelow, 0.02f));
+
+    use({.night = false});
+    const auto [west, east] = westAndEast(-1);
+    EXPECT_TRUE(Resembles(east, west, 0.02f)) << "by day";
+}
+
 TEST_F(Picture, AFlareShinesThroughItsLampButNotThroughAWall) {
     MeshRenderer& lamp = AddBox({0, 0, 10}, {0.5f, 0.5f, 0.5f}, Color::black);
     lamp.object().AddChild("Glare").Add<LensFlare>(content::GlowMaterial()).color = Color::red;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/city/layout/layout.h"
 #include "content/plan/island.h"
 #include "core/game_controller.h"
 #include "core/layers.h"
@@ -13,6 +14,8 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scenes.h"
 #include "support/play.h"
+#include "world/ai/actors_manager.h"
+#include "world/ai/ai_character_controller.h"
 #include "world/sky/object_lightmap.h"
 #include "world/sky/sky_manager.h"
 #include "world/sky/water_basic.h"
@@ -289,6 +292,96 @@ TEST_F(City, EveryDistrictKeepsTheDrawingBudgetOnLowGraphics) {
     EXPECT_FLOAT_EQ(Sky().backgroundFog->position().y, plan::seaLevel);
     SetHour(18.5f);
     EXPECT_EQ(Sky().lowSkyboxMat->GetColor("_Color"), Sky().lowEveColor);
+}
+
+/// Draws, so that what a player would see can be measured.
+class DrawnCity : public City {
+protected:
+    DrawnCity() { options.display = EngineOptions::Display::Offscreen; }
+
+    /// Two neighbouring lanterns of a pavement in the housing, where the houses stand farthest back from the gap
+    /// between them, which only the lanterns could light.
+    static std::pair<plan::Spot, plan::Spot> QuietestLanterns() {
+        std::optional<std::pair<plan::Spot, plan::Spot>> best;
+        float bestRoom = 0;
+        for (const content::town::Quarter& quarter : content::town::Quarters()) {
+            if (!quarter.lot || quarter.lot->district != plan::District::Housing) continue;
+            for (const content::town::Prop& a : quarter.props) {
+                for (const content::town::Prop& b : quarter.props) {
+                    using content::town::PropKind;
+                    if (a.kind != PropKind::Lantern || b.kind != PropKind::Lantern || a.spot.yaw != b.spot.yaw)
+                        continue;
+                    const float apart = Distance(a.spot.position, b.spot.position);
+                    if (apart < 20 || apart > 35) continue;
+                    const Vec3 gap = (a.spot.position + b.spot.position) / 2;
+                    float room = std::numeric_limits<float>::max();
+                    for (const content::town::Building& building : quarter.buildings) {
+                        const plan::Area& area = building.Footprint();
+                        room = std::min(room, Length(Vec2{gap.x - Clamp(gap.x, area.minX, area.maxX),
+                                                          gap.z - Clamp(gap.z, area.minZ, area.maxZ)}));
+                    }
+                    if (room > bestRoom) best = {a.spot, b.spot}, bestRoom = room;
+                }
+            }
+        }
+        return best.value();
+    }
+
+    /// The mean of the channels in the middle of the picture.
+    static float MiddleBrightness(const Bitmap& picture) {
+        constexpr int reach = 4;
+        float sum = 0;
+        for (int y = -reach; y <= reach; ++y) {
+            for (int x = -reach; x <= reach; ++x) {
+                const Color seen = picture.At(picture.Width() / 2 + x, picture.Height() / 2 + y).ToColor();
+                sum += (seen.r + seen.g + seen.b) / 3;
+            }
+        }
+        return sum / Square(2 * reach + 1);
+    }
+};
+
+TEST_F(DrawnCity, AtNightTheLampsLightThePavementAndWhoeverComesUnderThem) {
+    const auto [lantern, next] = QuietestLanterns();
+    // Towards the houses, clear of the furniture on the kerb.
+    const Vec3 inwards = -lantern.Forward() * 1.5f;
+    // A little off the middle of the gap, where the kerb has a bin or a hydrant.
+    const Vec3 along = Normalized(next.position - lantern.position);
+    const Vec3 underIt = lantern.position + inwards,
+               between = (lantern.position + next.position) / 2 + along * 3 + inwards;
+    OpenMenu();
+    StartAs(Robber);
+    PlacePlayer({between + lantern.Forward() * 6, lantern.yaw});
+    EmptyTheStreets();
+    SetHour(0);
+    RunFor(1);
+
+    const auto fromAbove = [&](Vec3 point) { return PictureFrom(point + Vec3{0, 7, 0.01f}, point); };
+    const float lit = MiddleBrightness(fromAbove(underIt)), dark = MiddleBrightness(fromAbove(between));
+    // The night between the lamps is dark enough for them to stand out.
+    EXPECT_GT(lit, 2.7f * dark) << "the pavement under a lantern, and between two";
+    ShotFrom("city-lantern-from-above", underIt + Vec3{0, 14, 0.01f}, underIt);
+
+    // Each stands under the lantern, and then in the dark between, and is seen from the road.
+    const auto underAndBetween = [&](const char* name, Transform& body, float offRoad, float middle, float turn) {
+        float brightness[2];
+        for (int place = 0; place < 2; ++place) {
+            // Beside the post, which would hide him.
+            const Vec3 foot = (place == 0 ? lantern.position + along : between - inwards) - lantern.Forward() * offRoad;
+            body.SetPose(foot, Quat::Yaw(lantern.yaw + turn));
+            RunFrames(2);
+            const Vec3 seen = foot + Vec3{0, middle, 0}, eye = seen + lantern.Forward() * 5;
+            brightness[place] = MiddleBrightness(PictureFrom(eye, seen, 40));
+            ShotFrom(fmt::format("city-{}-{}", name, place == 0 ? "under-a-lantern" : "between-lanterns"), eye, seen,
+                     40);
+        }
+        EXPECT_GT(brightness[0], 1.3f * brightness[1]) << name;
+    };
+    underAndBetween("passer-by", ActorsManager::Instance()->SpawnStreetCop(underIt, {}, nullptr, 1, true)->transform(),
+                    1.5f, 1.1f, 0);
+    RigidBody& car = PlaceVehicle(saloon, {lantern.position + lantern.Forward() * 2.5f, lantern.yaw}).Body();
+    car.SetKinematic(true);
+    underAndBetween("car", car.transform(), -2.5f, 0.7f, 90);
 }
 
 }  // namespace

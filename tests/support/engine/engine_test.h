@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/host/engine.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/world.h"
 
@@ -56,6 +57,8 @@ protected:
     void StudioShot(const std::string& name, MeshPtr mesh);
     /// Like `Shot`, but of the scenes as a camera at `eye` would see them, without any canvas.
     void ShotFrom(const std::string& name, Vec3 eye, Vec3 target, float fieldOfView = 55);
+    /// What that camera sees, also without `CORVADINE_SHOTS`, as long as the engine draws. `target` is in the middle.
+    Bitmap PictureFrom(Vec3 eye, Vec3 target, float fieldOfView = 55);
 
     /// An error that contains this text must be logged before the test ends.
     void ExpectError(std::string text) { expectedErrors.push_back({std::move(text)}); }

@@ -56,7 +56,10 @@ void EngineTest::StudioShot(const std::string& name, MeshPtr mesh) {
 }
 
 void EngineTest::ShotFrom(const std::string& name, Vec3 eye, Vec3 target, float fieldOfView) {
-    if (!ShotsFolder()) return;
+    if (ShotsFolder()) Save(PictureFrom(eye, target, fieldOfView), name);
+}
+
+Bitmap EngineTest::PictureFrom(Vec3 eye, Vec3 target, float fieldOfView) {
     Object& stand = NewObject("Photographer", eye, Quat::LookRotation(target - eye));
     Camera& camera = stand.Add<Camera>();
     camera.depth = std::numeric_limits<float>::max();
@@ -64,10 +67,11 @@ void EngineTest::ShotFrom(const std::string& name, Vec3 eye, Vec3 target, float 
     camera.backgroundColor = Graphics::Environment().fogColor;
     camera.cullingMask = ~MaskOf(Layer::UI, Layer::FirstPerson, Layer::Lobby);
     Overlay* canvases = Graphics::SetOverlay(nullptr);
-    Shot(name);
+    Bitmap picture = engine->TakePicture().value();
     Graphics::SetOverlay(canvases);
     stand.SetActive(false);
     Destroy(stand);
+    return picture;
 }
 
 }  // namespace corvadine

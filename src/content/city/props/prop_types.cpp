@@ -28,8 +28,8 @@ PropType Describe(PropKind kind) {
     constexpr Vec2 pond = model::pondSize;
     switch (kind) {
     case PropKind::StreetLamp:
-        return {Breakable, model::StreetLamp, 3, {Post(0.24f, 7)}, {}, {model::streetLampBulb, 15}};
-    case PropKind::Lantern: return {Breakable, model::Lantern, 1, {Post(0.2f, 4)}, {}, {model::lanternBulb, 12}};
+        return {Breakable, model::StreetLamp, 3, {Post(0.24f, 7)}, {}, {model::streetLampBulb, 11}};
+    case PropKind::Lantern: return {Breakable, model::Lantern, 1, {Post(0.2f, 4)}, {}, {model::lanternBulb, 9}};
     case PropKind::TrafficLight: return {Breakable, model::TrafficLight, 1, {Post(0.28f, 5.8f)}};
     case PropKind::Bench: return {Breakable, model::Bench, 1, {Standing({1.8f, 0.85f, 0.55f})}};
     case PropKind::Bin: return {Breakable, model::Bin, 1, {Post(0.55f, 1)}};

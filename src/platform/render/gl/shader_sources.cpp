@@ -48,6 +48,12 @@ vec3 SkyAt(float height) {
     return mix(uZenith, uHorizon, haze * haze);
 }
 
+// The share of the lamplight on the ground that reaches a point this high above it: walls and people, not roofs, and
+// nothing in the rooms below the streets.
+float LampReach(float height) {
+    return clamp(1.3 - height * 0.14, 0.0, 1.0) * clamp(1.0 + height * 0.25, 0.0, 1.0);
+}
+
 // What a smooth surface shows of its surroundings.
 vec3 Mirrored(vec3 ray) {
     return mix(uHorizon * 0.35, SkyAt(ray.y), smoothstep(-0.25, 0.05, ray.y));
@@ -124,6 +130,11 @@ void main() {
     vIsGround = normal.y > 0.7 && vBaked.z < 0.45 ? 1.0 : 0.0;
 #else
     vAmbient += uLightColor * facing;
+#ifndef INDOOR
+    // The lamps light it as they light the ground beneath it, and most where it faces up to them.
+    float lamp = texture(uLightmap, vec3(world.xz * uLightmapScale.xy + uLightmapScale.zw, 0.0)).a;
+    vAmbient += uLampColor * (lamp * LampReach(world.y - uBaked.x) * (0.6 + 0.4 * normal.y));
+#endif
 #endif
 }
 )",
@@ -138,7 +149,7 @@ void main() {
     float overShadow = clamp((height - baked.b * baked.b * uBaked.y) * 1.4 + 0.9, 0.0, 1.0);
     light *= mix(baked.g, 1.0, clamp(height * 0.3, 0.0, 1.0));
     light += uLightColor * (vBaked.w * mix(overShadow, baked.r, vIsGround));
-    light += uLampColor * (baked.a * clamp(1.3 - height * 0.14, 0.0, 1.0));
+    light += uLampColor * (baked.a * LampReach(height));
 #endif
     light = mix(light, vec3(1.12), vAir.y);
 

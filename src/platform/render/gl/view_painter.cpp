@@ -181,9 +181,13 @@ void ViewPainter::SetMaterial(const Program& program, const Material& material) 
 void ViewPainter::SetLight(const Program& program, const DrawCall& call) const {
     const Lightmap* lightmap = call.lightmap;
     const bool baked = lightmap && lightmap->skyColor != Color::clear;
-    const Light light = call.material->shader == Material::Shader::Indoor ? IndoorLight(lightmap)
-                        : baked                                           ? BakedLight(*lightmap, daylight)
-                                                                          : WorldLight(frame, daylight);
+    const bool indoor = call.material->shader == Material::Shader::Indoor;
+    Light light = indoor  ? IndoorLight(lightmap)
+                  : baked ? BakedLight(*lightmap, daylight)
+                          : WorldLight(frame, daylight);
+    // What has no baked light of its own stands in the lamplight of the ground beneath it.
+    const Lightmap* ground = baked || indoor ? lightmap : frame.lamplight;
+    if (!baked && !indoor && ground) light.lamps = Rgb(ground->lampColor);
     Set(program.lightDirection, light.direction);
     Set(program.lightColor, light.color);
     Set(program.ambientUp, light.up);
@@ -191,10 +195,10 @@ void ViewPainter::SetLight(const Program& program, const DrawCall& call) const {
     Set(program.ambientDown, light.down);
     Set(program.lampColor, light.lamps);
     Set(program.baked,
-        lightmap ? Vec3{lightmap->groundLevel, Lightmap::shadowRange, lightmap->night ? 1.f : 0.f} : Vec3{});
-    if (!lightmap) return;
-    Set(program.lightmapScale, call.lightmapScale);
-    textures.Bind(lightmap->texture, LightmapUnit);
+        Vec3{ground ? ground->groundLevel : 0, Lightmap::shadowRange, lightmap && lightmap->night ? 1.f : 0.f});
+    if (!ground) return;
+    Set(program.lightmapScale, ground == lightmap ? call.lightmapScale : frame.lamplightScale);
+    textures.Bind(ground->texture, LightmapUnit);
 }
 
 void ViewPainter::DrawEffect(const Target& source, const Target& small, const Target& target) const {

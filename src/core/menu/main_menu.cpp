@@ -16,6 +16,8 @@ constexpr float secondsBetweenInterstitials = 120;
 constexpr char performanceKey[] = "PerformanceCheck";
 constexpr float settleSeconds = 1;
 constexpr float longestCheckSeconds = 30;
+/// Long enough to read the note on the check, which may end just after the press that brought it up.
+constexpr float shortestNoteSeconds = 2.5f;
 /// Frames a second. Below the first the result is not believed, and below the second high graphics are too much.
 constexpr float leastCredibleRate = 10;
 constexpr float smoothRate = 50;
@@ -101,6 +103,7 @@ Routine MainMenu::ScaleIn(Ref<Object> panel) {
 void MainMenu::LoadSingleplayer(int team) {
     if (!performanceCheck) return GameController::Instance()->LoadSingleplayer(team);
     forceResult = true;
+    if (!performanceNote->IsActiveSelf()) noteShownAt = Time::Now();
     performanceNote->SetActive(true);
 }
 
@@ -119,6 +122,11 @@ Routine MainMenu::CheckPerformance() {
         KeyValueStore::SetInt(performanceKey, 1);
     }
     counter->SetEnabled(false);
+    Run(HideNoteAfter(noteShownAt + shortestNoteSeconds - Time::Now()));
+}
+
+Routine MainMenu::HideNoteAfter(float seconds) {
+    if (seconds > 0) co_await Seconds(seconds);
     performanceNote->SetActive(false);
 }
 

@@ -71,6 +71,7 @@ private:
 
     Routine ScaleIn(Ref<Object> panel);
     Routine CheckPerformance();
+    Routine HideNoteAfter(float seconds);
     void ChoosePreset(int flag);
     void ShowBackdrop();
 
@@ -78,6 +79,8 @@ private:
     bool menuChanging = false;
     RoutineHandle performanceCheck;
     bool forceResult = false;
+    /// When a team button brought up the note on the check.
+    float noteShownAt = 0;
 };
 
 }  // namespace corvadine

@@ -142,6 +142,21 @@ TEST_F(Menu, ATeamButtonOnlyHurriesTheCheckAndThenLeadsToTheCity) {
     EXPECT_FALSE(Music().IsPlaying());
 }
 
+TEST_F(Menu, ANoteOnTheCheckStaysToBeReadThoughThePressEndsTheCheckAtOnce) {
+    KeyValueStore::SetInt("ConsentStatus", 1);
+    Launch();
+    WaitForHome();
+    RunAtRate(60, 12);
+    Tap("Cops");
+    RunFor(1.5f);
+    EXPECT_TRUE(Shows("Tuning the graphics"));
+    EXPECT_EQ(Stored("PerformanceCheck"), 1) << "the check has its result already";
+    WaitForTextToGo("Tuning the graphics", 1.5f);
+    Tap("Cops");
+    WaitForControl();
+    EXPECT_EQ(Game().playerTeam, Cop);
+}
+
 TEST_F(Menu, DialogsTakeTheMenusPlaceAndAReviewIsAskedEveryOtherTime) {
     OpenMenu();
     KeyValueStore::SetInt("GameReviewed", 0);

@@ -131,9 +131,11 @@ void main() {
 #else
     vAmbient += uLightColor * facing;
 #ifndef INDOOR
-    // The lamps light it as they light the ground beneath it, and most where it faces up to them.
-    float lamp = texture(uLightmap, vec3(world.xz * uLightmapScale.xy + uLightmapScale.zw, 0.0)).a;
-    vAmbient += uLampColor * (lamp * LampReach(world.y - uBaked.x) * (0.6 + 0.4 * normal.y));
+    // The lamps light it as they light the ground beneath it, and most where it faces up to them. By day they are out.
+    if (uLampColor != vec3(0.0)) {
+        float lamp = texture(uLightmap, vec3(world.xz * uLightmapScale.xy + uLightmapScale.zw, 0.0)).a;
+        vAmbient += uLampColor * (lamp * LampReach(world.y - uBaked.x) * (0.6 + 0.4 * normal.y));
+    }
 #endif
 #endif
 }

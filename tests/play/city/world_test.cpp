@@ -377,7 +377,7 @@ TEST_F(DrawnCity, AtNightTheLampsLightThePavementAndWhoeverComesUnderThem) {
         }
         EXPECT_GT(brightness[0], 1.3f * brightness[1]) << name;
     };
-    underAndBetween("passer-by", ActorsManager::Instance()->SpawnStreetCop(underIt, {}, nullptr, 1, true)->transform(),
+    underAndBetween("officer", ActorsManager::Instance()->SpawnStreetCop(underIt, {}, nullptr, 1, true)->transform(),
                     1.5f, 1.1f, 0);
     RigidBody& car = PlaceVehicle(saloon, {lantern.position + lantern.Forward() * 2.5f, lantern.yaw}).Body();
     car.SetKinematic(true);

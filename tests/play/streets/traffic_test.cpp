@@ -1,7 +1,12 @@
 #include <map>
 #include <set>
 
+#include "core/layers.h"
 #include "platform/base/lists.h"
+#include "platform/physics/casts.h"
+#include "platform/render/camera.h"
+#include "platform/render/frustum.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/time.h"
 #include "play/streets/streets.h"
 #include "player/player_position.h"
@@ -58,6 +63,54 @@ TEST_F(Streets, TrafficAndPeopleAppearAheadAndOutOfTheWay) {
     const Vec3 from = walker.position();
     RunFrames(3);
     EXPECT_LT(Angle(walker.position() - from, walker.transform().Forward()), 60);
+}
+
+/// On the pavement at the south end of the longest run of streets northwards, looking along it.
+plan::Spot AtTheFootOfTheLongestAvenue() {
+    const auto& junctions = plan::Junctions();
+    const auto northwards = [&](int from) {
+        int end = from;
+        while (junctions[end].streets[0] != plan::Junction::noStreet) {
+            const plan::Street& street = plan::Streets()[junctions[end].streets[0]];
+            end = street.from == end ? street.to : street.from;
+        }
+        return junctions[end].position.z - junctions[from].position.z;
+    };
+    int foot = 0;
+    for (int i = 0; i < Count(junctions); ++i) {
+        if (northwards(i) > northwards(foot)) foot = i;
+    }
+    const Vec3 kerb = junctions[foot].position + Vec3{plan::streetHalfWidth - 1.5f, 0, plan::streetHalfWidth + 1};
+    return {kerb.WithY(plan::groundLevel), plan::north};
+}
+
+TEST_F(Streets, NoCarAppearsOutOfNothingDownALongAvenue) {
+    StartAs(Robber, AtTheFootOfTheLongestAvenue());
+    Rules().PauseSingleplayer();
+    Rules().ResumeSingleplayer();
+
+    std::set<const Object*> present;
+    int carsSeen = 0;
+    beforeEachFrame.emplace_back([&] {
+        const Camera& eyes = *Controller().PlayerCamera;
+        const Frustum view(eyes.Projection() * eyes.WorldToCamera());
+        const std::set<const Object*> before = std::exchange(present, {});
+        for (const VehicleInfo* car : DrivenCars()) {
+            present.insert(&car->object());
+            if (before.contains(&car->object())) continue;
+            ++carsSeen;
+            const Bounds& body = car->car_Color_Parts[0]->WorldBounds();
+            if (!view.Touches(body)) continue;
+            const Vec3 middle = body.Center(), reach = body.Extents() * 0.8f;
+            for (Vec3 side : {Vec3{0, 1, 0}, Vec3{1, 1, 1}, Vec3{-1, 1, 1}, Vec3{1, 1, -1}, Vec3{-1, 1, -1}}) {
+                EXPECT_TRUE(CastLine(eyes.position(), middle + side * reach, MaskOf(Layer::Default), Triggers::Ignore))
+                    << "a car comes out of nothing " << Distance(middle, eyes.position()) << " m away, in plain view";
+            }
+        }
+    });
+    RunFor(90);
+    beforeEachFrame.pop_back();
+    EXPECT_GT(carsSeen, 12);
 }
 
 TEST_F(Streets, LightsTakeTurnsAndACarWaitsForGreen) {

@@ -29,7 +29,7 @@ private:
 
 struct Targets {
     TargetSlot picture;
-    TargetSlot multisampled;
+    TargetSlot world;
     TargetSlot effectSource;
     TargetSlot effectSmall;
 };
@@ -70,14 +70,14 @@ struct Device::State {
     }
 
     void Draw(const Frame& frame, Targets& targets, int width, int height) {
-        const gl::Target& picture = targets.picture.Get(width, height, frame.smoothEdges ? Use::Flat : Use::World);
-        // Flat things have smooth edges of their own, so multisampling ends with the last view that shows the world.
+        const gl::Target& picture = targets.picture.Get(width, height, Use::World);
+        // Flat things have smooth edges of their own, so smoothing follows the last view that shows the world.
         const View* lastWorld = nullptr;
         for (const View& view : frame.views) {
             if (!view.calls.empty()) lastWorld = &view;
         }
         const gl::Target* target =
-            frame.smoothEdges && lastWorld ? &targets.multisampled.Get(width, height, Use::SmoothWorld) : &picture;
+            frame.smoothEdges && lastWorld ? &targets.world.Get(width, height, Use::World) : &picture;
 
         for (const View& view : frame.views) {
             gl::ViewPainter painter(programs, meshes, textures, frame, view);
@@ -91,8 +91,9 @@ struct Device::State {
                 painter.DrawEffect(source, targets.effectSmall.Get(width / downscale, height / downscale), *target);
             }
             if (&view == lastWorld && target != &picture) {
-                std::exchange(target, &picture)->CopyTo(picture);
+                target->CopyTo(picture);
                 picture.Bind();
+                painter.DrawSmoothed(*std::exchange(target, &picture));
             }
             painter.DrawOverlay({static_cast<float>(width), static_cast<float>(height)});
         }

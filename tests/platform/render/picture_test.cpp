@@ -86,6 +86,47 @@ TEST_F(Picture, ShowsALitFoggedSceneWithAMovingFigureParticlesAndACanvas) {
     Shot("platform-scene");
 }
 
+TEST_F(Picture, TheStairsAlongAnOutlineAreSmoothedButColoursMeetingWithinOneFaceStaySharp) {
+    camera->backgroundColor = Color::white;
+    // A black card stands tilted before the sky, and beneath it a white and a black card lie side by side in one
+    // plane: the same slanted edge, once as an outline and once within a face.
+    const Quat tilt = Quat::Euler({0, 0, 20});
+    AddBox({0, 1, 10}, {3, 1.6f, 0.1f}, Finish(Color::black).Glowing()).object().transform().SetRotation(tilt);
+    Object& flat = NewObject("Flat", {0, -1.6f, 10}, tilt);
+    for (float x : {-1.f, 1.f}) {
+        MeshBuilder card;
+        card.Box({x, 0, 0}, {2, 1.6f, 0.1f}, Finish(x < 0 ? Color::white : Color::black).Glowing());
+        flat.AddChild("Card", {}).Add<MeshRenderer>(card.Build(), content::SolidMaterial());
+    }
+    // Pixels between black and white, between two corners of the world.
+    const auto greys = [&](Vec3 corner, Vec3 otherCorner) {
+        const Vec2 from = camera->WorldToViewport(corner).XY() * Vec2{640, 360},
+                   to = camera->WorldToViewport(otherCorner).XY() * Vec2{640, 360};
+        const auto picture = engine->TakePicture();
+        int count = 0;
+        for (int y = RoundToInt(std::min(from.y, to.y)); y < RoundToInt(std::max(from.y, to.y)); ++y) {
+            for (int x = RoundToInt(std::min(from.x, to.x)); x < RoundToInt(std::max(from.x, to.x)); ++x) {
+                const float brightness = picture->At(x, y).ToColor().g;
+                count += brightness > 0.15f && brightness < 0.85f;
+            }
+        }
+        return count;
+    };
+    const auto outline = [&] { return greys({-2.5f, -0.1f, 10}, {2.5f, 2.1f, 10}); };
+    // The seam runs from top to bottom of the flat cards; their outlines lie well outside this.
+    const auto seam = [&] { return greys({-0.7f, -2.1f, 10}, {0.7f, -1.1f, 10}); };
+
+    Graphics::SetEconomy(true);
+    RunFrames(1);
+    const int roughOutline = outline();
+    EXPECT_LT(roughOutline, 10) << "without smoothing an edge is black against white";
+    Graphics::SetEconomy(false);
+    RunFrames(1);
+    EXPECT_GT(outline(), roughOutline + 40) << "the outline's stairs are blended";
+    EXPECT_LT(seam(), 6) << "a seam within one face is left as it is painted";
+    Shot("platform-smoothed-edges");
+}
+
 TEST_F(Picture, LaterCamerasDrawTheirLayersOverEarlierOnesAndNoCameraGivesBlack) {
     AddBox({0, 0, 3}, {1, 1, 1}, Finish(Color::red).Glowing());
     AddBox({0, 0, 20}, {1, 1, 1}, Finish(Color::green).Glowing()).object().SetLayer(7);

@@ -55,6 +55,7 @@ void FindUniforms(Program& program) {
     glUniform1i(find("uTexture"), MainUnit);
     glUniform1i(find("uLightmap"), LightmapUnit);
     glUniform1i(find("uMask"), MaskUnit);
+    glUniform1i(find("uDepth"), DepthUnit);
 }
 
 Program Link(const ShaderSource& source, std::initializer_list<std::string_view> switches, std::string& error) {
@@ -112,6 +113,8 @@ bool Programs::Compile(std::string& error) {
     programs[RoundedOverlay] = Link(overlaySource, {"ROUNDED"}, error);
     programs[Smear] = Link(motionBlurSource, {"SMEAR"}, error);
     programs[LayOnSmear] = Link(motionBlurSource, {}, error);
+    programs[FindEdges] = Link(smoothEdgesSource, {"FIND"}, error);
+    programs[SmoothEdges] = Link(smoothEdgesSource, {}, error);
     glReleaseShaderCompiler();
     return error.empty();
 }

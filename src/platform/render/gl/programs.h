@@ -9,7 +9,7 @@
 
 namespace corvadine::gl {
 
-enum TextureUnit { MainUnit, LightmapUnit, MaskUnit };
+enum TextureUnit { MainUnit, LightmapUnit, MaskUnit, DepthUnit };
 
 /// A linked program and where its uniforms are; those that it does not use are at -1, which the driver ignores.
 struct Program {
@@ -38,6 +38,8 @@ public:
         RoundedOverlay,
         Smear,
         LayOnSmear,
+        FindEdges,
+        SmoothEdges,
         Count,
     };
 

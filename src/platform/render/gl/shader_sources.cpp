@@ -295,17 +295,19 @@ void main() {
 }
 )"};
 
+const std::string_view fullScreenVertex = R"(
+void main() {
+    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
 const ShaderSource motionBlurSource = {
     R"(
 VARYING vec2 vUv;
 uniform sampler2DArray uMask;
 )",
-    R"(
-void main() {
-    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
-    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
-}
-)",
+    fullScreenVertex,
     R"(
 void main() {
 #ifdef SMEAR
@@ -319,6 +321,105 @@ void main() {
     vec4 smeared = texture(uLightmap, vec3(vUv, 0.0));
     float share = smeared.a * texture(uMask, vec3(vUv, 0.0)).r;
     oColor = vec4(mix(texture(uTexture, vec3(vUv, 0.0)).rgb, smeared.rgb, share), 1.0);
+#endif
+}
+)"};
+
+const ShaderSource smoothEdgesSource = {
+    R"(
+VARYING vec2 vUv;
+uniform highp sampler2D uDepth;
+)",
+    fullScreenVertex,
+    R"(
+// uParameters.xy is the size of a pixel in texture coordinates.
+float Brightness(vec4 color) {
+    return dot(color.rgb, vec3(0.3, 0.59, 0.11));
+}
+
+// Pixels past the picture's border repeat the border's.
+ivec2 Inside(ivec2 at) {
+    return clamp(at, ivec2(0), textureSize(uDepth, 0) - 1);
+}
+
+float Brightness(ivec2 at) {
+    return Brightness(texelFetch(uTexture, ivec3(Inside(at), 0), 0));
+}
+
+float Brightness(vec2 uv) {
+    return Brightness(texture(uTexture, vec3(uv, 0.0)));
+}
+
+// Depth in the picture is an even slope over any one face, so it bends only where faces meet or overlap: that is
+// where the stairs are. Edges painted in a texture are smooth already.
+float Bend(ivec2 at) {
+    float m = texelFetch(uDepth, at, 0).r;
+    float n = texelFetch(uDepth, Inside(at + ivec2(0, 1)), 0).r, s = texelFetch(uDepth, Inside(at - ivec2(0, 1)), 0).r;
+    float e = texelFetch(uDepth, Inside(at + ivec2(1, 0)), 0).r, w = texelFetch(uDepth, Inside(at - ivec2(1, 0)), 0).r;
+    return abs(n + s - 2.0 * m) + abs(e + w - 2.0 * m);
+}
+
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+#ifdef FIND
+    // Marks the pixels to smooth, which are few.
+    if (Bend(at) < 2e-6) discard;
+    oColor = vec4(0.0);
+#else
+    float m = Brightness(at);
+    float n = Brightness(at + ivec2(0, 1)), s = Brightness(at - ivec2(0, 1));
+    float e = Brightness(at + ivec2(1, 0)), w = Brightness(at - ivec2(1, 0));
+    float darkest = min(m, min(min(n, s), min(e, w))), brightest = max(m, max(max(n, s), max(e, w)));
+    float contrast = brightest - darkest;
+    // Dark edges need less contrast to show.
+    if (contrast < max(0.04, brightest * 0.15)) discard;
+    float ne = Brightness(at + ivec2(1, 1)), sw = Brightness(at - ivec2(1, 1));
+    float nw = Brightness(at + ivec2(-1, 1)), se = Brightness(at + ivec2(1, -1));
+
+    // An edge that runs along a row changes most from one row to the next.
+    float acrossRows = 2.0 * abs(n + s - 2.0 * m) + abs(ne + se - 2.0 * e) + abs(nw + sw - 2.0 * w);
+    float acrossColumns = 2.0 * abs(e + w - 2.0 * m) + abs(ne + nw - 2.0 * n) + abs(se + sw - 2.0 * s);
+    bool alongRow = acrossRows >= acrossColumns;
+    float before = alongRow ? s : w, after = alongRow ? n : e;
+    // The other side of the edge is the neighbour that differs most.
+    bool towardsAfter = abs(after - m) >= abs(before - m);
+    vec2 pixel = uParameters.xy;
+    float step = (alongRow ? pixel.y : pixel.x) * (towardsAfter ? 1.0 : -1.0);
+    float edge = 0.5 * (m + (towardsAfter ? after : before));
+    float threshold = 0.25 * max(abs(after - m), abs(before - m));
+
+    // Walk both ways along the line between the two sides until the edge ends.
+    vec2 along = alongRow ? vec2(pixel.x, 0.0) : vec2(0.0, pixel.y);
+    vec2 middle = vUv + (alongRow ? vec2(0.0, step) : vec2(step, 0.0)) * 0.5;
+    vec2 back = middle - along, ahead = middle + along;
+    float backEnd = Brightness(back) - edge, aheadEnd = Brightness(ahead) - edge;
+    bool backDone = abs(backEnd) >= threshold, aheadDone = abs(aheadEnd) >= threshold;
+    for (int stride = 0; stride < 5 && !(backDone && aheadDone); ++stride) {
+        vec2 reach = along * (stride < 2 ? 1.5 : float(stride) * 2.0 - 1.0);
+        if (!backDone) {
+            back -= reach;
+            backEnd = Brightness(back) - edge;
+            backDone = abs(backEnd) >= threshold;
+        }
+        if (!aheadDone) {
+            ahead += reach;
+            aheadEnd = Brightness(ahead) - edge;
+            aheadDone = abs(aheadEnd) >= threshold;
+        }
+    }
+    float toBack = alongRow ? vUv.x - back.x : vUv.y - back.y;
+    float toAhead = alongRow ? ahead.x - vUv.x : ahead.y - vUv.y;
+    bool backNearer = toBack < toAhead;
+    // Where the edge ends nearer, the brightness there tells on which side of the stair this pixel stands: only
+    // pixels on the far side of the step take colour from across the edge.
+    bool stepsOut = ((backNearer ? backEnd : aheadEnd) < 0.0) != (m - edge < 0.0);
+    float share = stepsOut ? 0.5 - min(toBack, toAhead) / (toBack + toAhead) : 0.0;
+
+    // A line thinner than a pixel flickers as it moves: blend it with its surroundings.
+    float surroundings = (2.0 * (n + s + e + w) + ne + nw + se + sw) / 12.0;
+    float thin = smoothstep(0.0, 1.0, clamp(abs(surroundings - m) / contrast, 0.0, 1.0));
+    share = max(share, thin * thin * 0.75);
+    oColor = texture(uTexture, vec3(vUv + (alongRow ? vec2(0.0, step) : vec2(step, 0.0)) * share, 0.0));
 #endif
 }
 )"};

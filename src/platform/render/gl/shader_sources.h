@@ -27,5 +27,7 @@ extern const ShaderSource skySource;
 extern const ShaderSource overlaySource;
 /// Switch: SMEAR for the first pass.
 extern const ShaderSource motionBlurSource;
+/// Smooths the stairs along the edges in a picture of the world. Switch: FIND for the pass that marks them.
+extern const ShaderSource smoothEdgesSource;
 
 }  // namespace corvadine::gl

@@ -12,8 +12,6 @@ public:
         /// Has no depth buffer.
         Flat,
         World,
-        /// Multisampled. It cannot be read or used as a texture: copy it to another first.
-        SmoothWorld,
     };
 
     Target(int width, int height, Use use);
@@ -21,6 +19,8 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     GLuint ColorTexture() const { return texture; }
+    /// A world's depths, 0 at the near plane and 1 at the far one.
+    GLuint DepthTexture() const { return depth; }
 
     void Bind() const;
     /// Framebuffer 0 is the window. The sizes must agree.
@@ -33,8 +33,7 @@ private:
     int height;
     FramebufferHandle framebuffer;
     TextureHandle texture;
-    RenderbufferHandle samples;
-    RenderbufferHandle depth;
+    TextureHandle depth;
 };
 
 }  // namespace corvadine::gl

@@ -222,6 +222,34 @@ void ViewPainter::DrawEffect(const Target& source, const Target& small, const Ta
     drawPass(Programs::LayOnSmear, target);
 }
 
+void ViewPainter::DrawSmoothed(const Target& world) const {
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0 + DepthUnit);
+    glBindTexture(GL_TEXTURE_2D, world.DepthTexture());
+    glActiveTexture(GL_TEXTURE0 + MainUnit);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, world.ColorTexture());
+    const auto drawPass = [&](Programs::Id id) {
+        const Program& program = programs[id];
+        glUseProgram(program.name);
+        Set(program.parameters,
+            Vec4{1.f / static_cast<float>(world.Width()), 1.f / static_cast<float>(world.Height())});
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    };
+    // The first pass marks the few pixels to smooth in the depth buffer, and the second smooths only those: a software
+    // renderer shades nothing that fails the depth test, though it runs all of a shader for a pixel that it discards.
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDepthFunc(GL_ALWAYS);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    drawPass(Programs::FindEdges);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_EQUAL);
+    drawPass(Programs::SmoothEdges);
+    glDisable(GL_DEPTH_TEST);
+}
+
 void ViewPainter::DrawOverlay(Vec2 screenSize) const {
     if (view.overlay.Batches().empty()) return;
     Geometry geometry;

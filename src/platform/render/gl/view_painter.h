@@ -21,6 +21,9 @@ public:
     void DrawWorld();
     /// Draws the view's effect over `target`, from a plain copy of its picture.
     void DrawEffect(const Target& source, const Target& small, const Target& target) const;
+    /// Smooths the stairs along the edges of `world` in the bound target, which holds a copy of it and has a depth
+    /// buffer.
+    void DrawSmoothed(const Target& world) const;
     void DrawOverlay(Vec2 screenSize) const;
 
 private:

@@ -52,6 +52,7 @@ public:
     bool CanOpen() const;
 
     bool IsOpen() const { return isOpen; }
+    bool IsOpening() const { return isMoving && isOpening; }
     bool FromVehicle() const { return fromVehicle; }
     bool HaveTeleport() const { return teleport; }
     bool HaveInterior() const { return interior; }

@@ -79,5 +79,15 @@ TEST_F(DoorWay, AShopDoorOpenedOnTheWayLetsHimInFromAnyAngle) {
     ExpectThrough(ways);
 }
 
+TEST_F(DoorWay, ASwingingDoorOpensAwayFromHimFromEitherSide) {
+    std::vector<Approach> ways;
+    for (const auto [site, door] : {std::pair{plan::SiteId::BetCenter, 1}, std::pair{plan::SiteId::GasStation1, 2}})
+        for (const bool back : {false, true})
+            for (const float degrees : {-30.f, 0.f, 30.f})
+                for (const float offset : {-0.2f, 0.f, 0.2f})
+                    ways.push_back({site, door, degrees, offset, false, back, 2.5f});
+    ExpectThrough(ways);
+}
+
 }  // namespace
 }  // namespace corvadine

@@ -60,7 +60,7 @@ void PlayerController::DoorHandlePressed() {
 
 void PlayerController::SwingDoor(Door& door) {
     if (!InMultiplayer()) {
-        door.IsOpen() ? door.CloseDoor() : door.OpenDoor();
+        door.IsOpen() ? door.CloseDoor() : door.OpenDoorAwayFrom(playerPosition->position());
     } else if (!door.IsCoolDown()) {
         // It moves when the server says so, for everyone at once.
         door.CoolDown();

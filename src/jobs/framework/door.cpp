@@ -1,5 +1,7 @@
 #include "jobs/framework/door.h"
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_link.h"
@@ -31,6 +33,18 @@ bool Door::IsCoolDown() const {
 // Hiding an interior ends the move's routine, and the door would count as moving for ever.
 void Door::OnDisable() {
     if (isMoving) Jump(isOpening);
+}
+
+void Door::OpenDoorAwayFrom(Vec3 position) {
+    const float side = transform().PointToLocal(position).z;
+    OpenWay(std::ranges::any_of(doors, [side](const DoorInfo& leaf) {
+        return leaf.moveRot && (Quat::Euler(leaf.openRot) * Vec3::right).z * side > 0;
+    }));
+}
+
+void Door::OpenWay(bool back) {
+    swingsBack = back;
+    Move(true);
 }
 
 void Door::Move(bool open) {
@@ -67,8 +81,9 @@ void Door::PlaceLeaves(float openness) {
     for (const DoorInfo& leaf : doors) {
         Transform& pose = leaf.doorTransform->transform();
         if (leaf.movePos) pose.SetLocalPosition(Lerp(leaf.closedPos, leaf.openPos, openness));
-        if (leaf.moveRot)
-            pose.SetLocalRotation(Slerp(Quat::Euler(leaf.closedRot), Quat::Euler(leaf.openRot), openness));
+        if (!leaf.moveRot) continue;
+        const Vec3 openRot = swingsBack ? 2 * leaf.closedRot - leaf.openRot : leaf.openRot;
+        pose.SetLocalRotation(Slerp(Quat::Euler(leaf.closedRot), Quat::Euler(openRot), openness));
     }
 }
 

@@ -9,7 +9,8 @@ namespace corvadine {
 class AudioSource;
 class NavLink;
 
-/// One leaf of a door, and its two poses relative to its parent.
+/// One leaf of a door, and its two poses relative to its parent. A swinging leaf reaches along its own x from its
+/// hinge.
 struct DoorInfo {
     Ref<Object> doorTransform;
     bool movePos = false;
@@ -40,10 +41,16 @@ public:
     bool isLocked = false;
 
     /// A move always runs the whole way from the other pose. A door that is not live jumps instead.
-    void OpenDoor() { Move(true); }
+    void OpenDoor() { OpenWay(false); }
+    /// As `OpenDoor`, but a swinging leaf turns away from someone who stands on the side that it swings into, so that
+    /// it does not sweep him before it into the corner behind it.
+    void OpenDoorAwayFrom(Vec3 position);
     void CloseDoor() { Move(false); }
     /// These leave a teleport door alone.
-    void FastOpen() { Jump(true); }
+    void FastOpen() {
+        swingsBack = false;
+        Jump(true);
+    }
     void FastClose() { Jump(false); }
 
     void LockDoor() { SetLocked(true); }
@@ -52,6 +59,7 @@ public:
     bool CanOpen() const;
 
     bool IsOpen() const { return isOpen; }
+    bool IsOpening() const { return isMoving && isOpening; }
     bool FromVehicle() const { return fromVehicle; }
     bool HaveTeleport() const { return teleport; }
     bool HaveInterior() const { return interior; }
@@ -66,6 +74,7 @@ public:
 private:
     void OnDisable() override;
 
+    void OpenWay(bool back);
     void Move(bool open);
     void Jump(bool open);
     Routine Swing();
@@ -75,6 +84,8 @@ private:
 
     RoutineHandle movingTimer;
     bool isOpening = false;
+    /// The swinging leaves were last opened the other way, to their open pose mirrored about their closed one.
+    bool swingsBack = false;
     float coolDown = 0;
 };
 

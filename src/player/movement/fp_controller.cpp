@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "core/mode.h"
+#include "jobs/framework/door.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/physics/capsule_mover.h"
@@ -150,7 +151,7 @@ void FP_Controller::StepUpdate() {
     }
     moveDirection.y -= gravity * Time::step;
 
-    const CapsuleMover::Outcome outcome = controller->Move(moveDirection * Time::step);
+    const CapsuleMover::Outcome outcome = controller->Move(StraightAtOpeningDoor(moveDirection * Time::step));
     for (const CastHit& contact : outcome.contacts) Touch(contact);
     grounded = outcome.below;
     grounded ? Land() : MeasureFall();
@@ -179,7 +180,21 @@ void FP_Controller::Walk() {
     }
 }
 
+// One who walks into a door at an angle while it opens would slide off along it, past the frame, and find himself
+// facing the wall beside it once it is open. He keeps walking straight at it instead, as he does when he comes
+// straight on, and takes his own way again as soon as the leaf has moved out of it.
+Vec3 FP_Controller::StraightAtOpeningDoor(Vec3 motion) {
+    const bool touched = openingDoor && openingDoor->IsOpening();
+    openingDoor = nullptr;
+    const float into = Dot(motion.WithY(0), openingDoorFacing);
+    return touched && into < 0 ? openingDoorFacing * into + Vec3::up * motion.y : motion;
+}
+
 void FP_Controller::Touch(const CastHit& contact) {
+    if (Door* door = contact.collider->object().GetInParents<Door>(); door && door->IsOpening()) {
+        openingDoor = door;
+        openingDoorFacing = Normalized(contact.normal.WithY(0));
+    }
     if (!grounded && landingSoundDue) FP_FootSteps::Play(*JumpLandSource, footSteps->landSound);
     landingSoundDue = jumpSoundPlayed = false;
     contactPoint = contact.point;

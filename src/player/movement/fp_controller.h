@@ -10,6 +10,7 @@ namespace corvadine {
 class AudioSource;
 class CapsuleMover;
 class CharacterInfo;
+class Door;
 class FP_FootSteps;
 class FP_Input;
 class PlayerPosition;
@@ -64,6 +65,7 @@ private:
     bool IsHeld() const;
     Vec3 WantedVelocity() const;
     void Walk();
+    Vec3 StraightAtOpeningDoor(Vec3 motion);
     void Touch(const CastHit& contact);
     void MeasureFall();
     void Land();
@@ -91,6 +93,9 @@ private:
     bool landingSoundDue = false;
     Vec3 contactPoint;
     std::string_view surfaceTag;
+    /// A door that he walked into in the last step while it was opening, and the way its leaf faced him.
+    Ref<Door> openingDoor;
+    Vec3 openingDoorFacing;
 
     bool isCrouching = false;
     float defaultHeight = 0;

@@ -91,7 +91,6 @@ struct Device::State {
                 painter.DrawEffect(source, targets.effectSmall.Get(width / downscale, height / downscale), *target);
             }
             if (&view == lastWorld && target != &picture) {
-                target->CopyTo(picture);
                 picture.Bind();
                 painter.DrawSmoothed(*std::exchange(target, &picture));
             }

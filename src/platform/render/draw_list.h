@@ -60,6 +60,8 @@ private:
 
     /// The batch that triangles of this texture, clip and area can join without changing what shows.
     Batch& BatchFor(const TexturePtr& texture, const Area& area);
+    void AddClipped(const TexturePtr& texture, Area area, std::span<const Vertex> corners,
+                    std::span<const std::uint32_t> triangles);
 
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;

@@ -52,5 +52,40 @@ TEST(DrawList, WhollyTransparentTrianglesAreLeftOut) {
     EXPECT_EQ(list.TriangleCount(), 2);
 }
 
+TEST(DrawList, WhatLiesOutsideTheClipIsCutOffKeepingTheTextureAndColourWhereTheyWere) {
+    DrawList list;
+    list.SetClip(DrawList::Clip{{5, 0}, {100, 100}});
+    // A square whose texture runs from 0 to 1 and whose colour fades from left to right, half outside the clip.
+    const Color32 left{0, 0, 0, 255}, right{200, 100, 0, 255};
+    list.AddQuad(nullptr, {{0, 0}, {0, 0}, left}, {{10, 0}, {1, 0}, right}, {{10, 10}, {1, 1}, right},
+                 {{0, 10}, {0, 1}, left});
+    float least = 100;
+    for (const DrawList::Vertex& corner : list.Vertices()) {
+        least = std::min(least, corner.position.x);
+        if (corner.position.x != 5) continue;
+        EXPECT_FLOAT_EQ(corner.uv.x, 0.5f);
+        EXPECT_EQ(corner.color.r, 100);
+        EXPECT_EQ(corner.color.g, 50);
+    }
+    EXPECT_EQ(least, 5);
+    const auto area = [&] {
+        float sum = 0;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+                const Vec2 a = list.Vertices()[batch.indices[i]].position,
+                           b = list.Vertices()[batch.indices[i + 1]].position,
+                           c = list.Vertices()[batch.indices[i + 2]].position;
+                sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+            }
+        }
+        return sum;
+    };
+    EXPECT_FLOAT_EQ(area(), 50);
+
+    // Wholly outside, it draws nothing.
+    AddSquare(list, nullptr, {200, 0});
+    EXPECT_FLOAT_EQ(area(), 50);
+}
+
 }  // namespace
 }  // namespace corvadine

@@ -362,9 +362,10 @@ float Bend(ivec2 at) {
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
 #ifdef FIND
-    // Marks the pixels to smooth, which are few.
-    if (Bend(at) < 2e-6) discard;
-    oColor = vec4(0.0);
+    // Copies the picture, and marks the few pixels to smooth with a depth of a half, which the full-screen triangle
+    // has too.
+    oColor = texelFetch(uTexture, ivec3(at, 0), 0);
+    gl_FragDepth = Bend(at) < 2e-6 ? 1.0 : 0.5;
 #else
     float m = Brightness(at);
     float n = Brightness(at + ivec2(0, 1)), s = Brightness(at - ivec2(0, 1));

@@ -235,15 +235,13 @@ void ViewPainter::DrawSmoothed(const Target& world) const {
             Vec4{1.f / static_cast<float>(world.Width()), 1.f / static_cast<float>(world.Height())});
         glDrawArrays(GL_TRIANGLES, 0, 3);
     };
-    // The first pass marks the few pixels to smooth in the depth buffer, and the second smooths only those: a software
-    // renderer shades nothing that fails the depth test, though it runs all of a shader for a pixel that it discards.
+    // The first pass copies the picture and marks the few pixels to smooth in the depth buffer, and the second smooths
+    // only those: a software renderer shades nothing that fails the depth test, though it runs all of a shader for a
+    // pixel that it discards.
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glDepthFunc(GL_ALWAYS);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     drawPass(Programs::FindEdges);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_EQUAL);
     drawPass(Programs::SmoothEdges);

@@ -6,8 +6,10 @@
 #include "platform/physics/casts.h"
 #include "platform/render/camera.h"
 #include "platform/render/frustum.h"
+#include "platform/render/occluders.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/time.h"
+#include "platform/scene/world.h"
 #include "play/streets/streets.h"
 #include "player/player_position.h"
 #include "player/weapons/weaps_manager.h"
@@ -111,6 +113,72 @@ TEST_F(Streets, NoCarAppearsOutOfNothingDownALongAvenue) {
     RunFor(90);
     beforeEachFrame.pop_back();
     EXPECT_GT(carsSeen, 12);
+}
+
+bool Crosses(Vec3 from, Vec3 to, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], along = to[axis] - from[axis];
+        if (along == 0) {
+            if (start < box.min[axis] || start > box.max[axis]) return false;
+            continue;
+        }
+        const float a = (box.min[axis] - start) / along, b = (box.max[axis] - start) / along;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return enter <= leave;
+}
+
+/// A building stands between, as it is drawn, however far it is.
+bool IsBlocked(Vec3 eye, Vec3 point, const std::vector<Ref<Occluders>>& buildings) {
+    return std::ranges::any_of(buildings, [&](const Occluders* group) {
+        return group && group->IsLive() &&
+               std::ranges::any_of(group->boxes, [&](const Bounds& box) { return Crosses(eye, point, box); });
+    });
+}
+
+TEST_F(Streets, NoCarVanishesInPlainViewDownALongAvenue) {
+    StartAs(Robber, AtTheFootOfTheLongestAvenue());
+    Rules().PauseSingleplayer();
+    Rules().ResumeSingleplayer();
+
+    struct Sighting {
+        Bounds body;
+        Vec3 eye;
+        bool inFrustum;
+    };
+    std::map<const VehicleInfo*, Sighting> drawn;
+    int carsGone = 0, goneAhead = 0;
+    float lowest = plan::streetLevel;
+    beforeEachFrame.emplace_back([&] {
+        std::map<const VehicleInfo*, Sighting> before = std::exchange(drawn, {});
+        const Camera& eyes = *Controller().PlayerCamera;
+        const Frustum view(eyes.Projection() * eyes.WorldToCamera());
+        for (const VehicleStreamer::VehicleData& entry : VehicleStreamer::Instance()->spawnedVehicles) {
+            Renderer& paint = *entry.vehicleInfo->car_Color_Parts[0];
+            if (!paint.IsLive()) continue;
+            drawn[entry.vehicleInfo] = {paint.WorldBounds(), eyes.position(), view.Touches(paint.WorldBounds())};
+            lowest = std::min(lowest, entry.vehicleInfo->position().y);
+        }
+        for (const auto& [car, last] : before) {
+            if (drawn.contains(car)) continue;
+            ++carsGone;
+            const Vec3 middle = last.body.Center(), reach = last.body.Extents() * 0.8f;
+            if (!last.inFrustum) continue;
+            ++goneAhead;
+            const auto buildings = FindAll<Occluders>(Search::All);
+            const bool inSight = std::ranges::any_of(
+                std::array{Vec3{0, 1, 0}, Vec3{1, 1, 1}, Vec3{-1, 1, 1}, Vec3{1, 1, -1}, Vec3{-1, 1, -1}},
+                [&](Vec3 side) { return !IsBlocked(last.eye, middle + side * reach, buildings); });
+            EXPECT_FALSE(inSight) << "a car vanishes " << Distance(middle, last.eye) << " m away, in plain view";
+        }
+    });
+    RunFor(90);
+    beforeEachFrame.pop_back();
+    EXPECT_GT(carsGone, 12) << "cars that drive away are taken off the streets";
+    EXPECT_GT(goneAhead, 6) << "some of them ahead of him";
+    EXPECT_GT(lowest, plan::streetLevel - 1) << "a car falls through the road";
 }
 
 TEST_F(Streets, LightsTakeTurnsAndACarWaitsForGreen) {

@@ -95,9 +95,16 @@ TerrainStreamer& AddTerrain(Object& root, const PreparedBlock& block, const Scen
     Object& tile = root.AddChild("Terrain");
     tile.SetLayer(Layer::Terrain);
     scenery.AddGround(tile, block.index);
-    if (block.land) tile.AddChild("Land").Add<MeshCollider>(block.land);
-    if (block.roads) tile.AddChild("Roads").Add<MeshCollider>(block.roads).object().SetTag(Tag::Road);
     return tile.Add<TerrainStreamer>();
+}
+
+/// They stay for as long as the block, and do not go with the tile that the map streamer takes away long before: a car
+/// that drives off down a long avenue keeps its road for as long as the player can see it.
+void AddGroundColliders(Object& root, const PreparedBlock& block) {
+    Object& ground = root.AddChild("Ground");
+    ground.SetLayer(Layer::Terrain);
+    if (block.land) ground.AddChild("Land").Add<MeshCollider>(block.land);
+    if (block.roads) ground.AddChild("Roads").Add<MeshCollider>(block.roads).object().SetTag(Tag::Road);
 }
 
 void AddColliders(BuildingsStreamer& streamer, const std::vector<Bounds>& solids, int layer = Layer::Default) {
@@ -127,6 +134,7 @@ void Build(const PreparedBlock& block) {
     const CityLight light(root, ExtentOf(block.index));
     const Scenery scenery(light);
     root.Add<BlockStreamer>().terrain = AddTerrain(root, block, scenery);
+    AddGroundColliders(root, block);
 
     BuildingsStreamer& buildings = root.AddChild("Buildings").Add<BuildingsStreamer>();
     AddColliders(buildings, block.solids);

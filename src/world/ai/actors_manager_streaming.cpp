@@ -9,6 +9,7 @@
 #include "world/ai/ai_aggressive.h"
 #include "world/ai/ai_character_controller.h"
 #include "world/ai/nav_areas.h"
+#include "world/streaming/players_sight.h"
 #include "world/traffic/car_ai_police_chase.h"
 
 namespace corvadine {
@@ -31,6 +32,10 @@ constexpr float edgeMargin = 1;
 constexpr float pavementCrossing = 3;
 constexpr float clearWayAhead = 6;
 
+/// Someone whom the player can still see stays, but not beyond this many times the stream distance, so that those
+/// watched walking off down a long street do not gather there.
+constexpr float seenPedsReach = 2;
+
 /// While the player drives, at most one street cop appears in this many seconds for each wanted level.
 constexpr float copSpawnInterval = 10;
 
@@ -40,6 +45,13 @@ float SqrDistanceToPlayer(const AICharacterController& actor) {
 
 bool IsOutBeyond(const AICharacterController& actor, float sqrRange) {
     return actor.object().IsActive() && SqrDistanceToPlayer(actor) >= sqrRange;
+}
+
+/// There is no fog yet at the stream distance, so a passer-by who left there would vanish before the player's eyes. One
+/// who stays still counts against the crowd, which keeps the number of people as it was.
+bool StaysInSight(const AICharacterController& ped, float sqrRange) {
+    return sqrRange > 0 && SqrDistanceToPlayer(ped) < sqrRange * Square(seenPedsReach) &&
+           IsInPlayersSight(ped.transform().WorldPose(), Outline::person);
 }
 
 /// Counts a step, and tells when the next scan is due.
@@ -94,7 +106,9 @@ void ActorsManager::StreamOut(AICharacterController& actor) {
 
 void ActorsManager::UnstreamPeds(float sqrRange) {
     for (AICharacterController* ped : Actors(pedsLoaded)) {
-        if (!IsOutBeyond(*ped, sqrRange) || (ped->IsCopAlerted() && ped->aiAggressive->UnstreamInVehicle())) continue;
+        if (!IsOutBeyond(*ped, sqrRange) || StaysInSight(*ped, sqrRange) ||
+            (ped->IsCopAlerted() && ped->aiAggressive->UnstreamInVehicle()))
+            continue;
         StreamOut(*ped);
         --activePeds;
         pedsUnstreamDt = busyScanHeadStart;

@@ -1,8 +1,5 @@
 #include "world/traffic/traffic_manager.h"
 
-#include <algorithm>
-#include <array>
-
 #include "core/layers.h"
 #include "core/mode.h"
 #include "core/tags.h"
@@ -11,6 +8,7 @@
 #include "platform/physics/casts.h"
 #include "platform/scene/time.h"
 #include "player/player_position.h"
+#include "world/streaming/players_sight.h"
 #include "world/traffic/car_ai.h"
 #include "world/traffic/road_checkpoint.h"
 #include "world/traffic/road_intersection.h"
@@ -41,11 +39,6 @@ constexpr float groundTestHeight = 10;
 constexpr Vec3 clearLaneHalfSize{1.5f, 1, 50};
 /// Each spawn point may lie from one to four times this many degrees off the player's heading.
 constexpr float viewAngleStep = 30;
-/// Metres above the centre of the player's body.
-constexpr float eyeHeight = 0.7f;
-/// The middle and the corners of a car's roof, from the point where it appears (a little below the road), as it faces.
-constexpr std::array<Vec3, 5> carOutline{
-    {{0, 1.6f, 0}, {0.9f, 1.6f, 2.2f}, {-0.9f, 1.6f, 2.2f}, {0.9f, 1.6f, -2.2f}, {-0.9f, 1.6f, -2.2f}}};
 
 bool IsTooNear(Vec3 point, const RoadIntersection& crossing) {
     const bool hasLights = crossing.priorityType == RoadIntersection::PriorityRuleTypes::TrafficLights;
@@ -75,14 +68,9 @@ bool IsClearRoad(const RoadSpawn& spawn) {
 }
 
 /// The fog is still thin where cars appear, so a car that came out of nothing would be seen doing it unless a building
-/// stood between. Seen from his eyes, wherever he looks: he may turn round at any moment. A lamp post that hides the
-/// middle of the car leaves its ends in view.
-bool IsInSight(const RoadSpawn& spawn, Vec3 player) {
-    const Vec3 eye = player + Vec3::up * eyeHeight;
-    const Quat facing = Quat::Yaw(spawn.road->direction);
-    return std::ranges::any_of(carOutline, [&](Vec3 corner) {
-        return !CastLine(eye, spawn.position + facing * corner, MaskOf(Layer::Default), Triggers::Ignore);
-    });
+/// stood between.
+bool IsInSight(const RoadSpawn& spawn) {
+    return IsInPlayersSight({spawn.position, Quat::Yaw(spawn.road->direction)}, Outline::car);
 }
 
 }  // namespace
@@ -174,8 +162,7 @@ std::optional<RoadSpawn> TrafficManager::FindSpawn() {
         const RoadSpawn candidate = candidates[drawn];
         RemoveAt(candidates, drawn);
         const float widestAngle = static_cast<float>(Random("traffic").Range(1, 5)) * viewAngleStep;
-        if (angleOf(candidate) > widestAngle || !IsClearRoad(candidate) || IsInSight(candidate, player.Position()))
-            continue;
+        if (angleOf(candidate) > widestAngle || !IsClearRoad(candidate) || IsInSight(candidate)) continue;
         if (!choice) {
             choice = candidate;
             continue;

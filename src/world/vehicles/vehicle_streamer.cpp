@@ -1,13 +1,19 @@
 #include "world/vehicles/vehicle_streamer.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
+#include "core/layers.h"
 #include "core/profile/player_data.h"
 #include "core/singleplayer.h"
 #include "core/tags.h"
 #include "platform/base/lists.h"
 #include "platform/math/random.h"
+#include "platform/physics/casts.h"
+#include "platform/physics/rigid_body.h"
 #include "player/player_position.h"
+#include "world/streaming/players_sight.h"
 #include "world/traffic/car_ai.h"
 #include "world/vehicles/car_audio.h"
 #include "world/vehicles/garage_save_space.h"
@@ -26,6 +32,26 @@ constexpr float scriptDistanceShare = 1.f / 3;
 constexpr float leastFuel = 30;
 constexpr float mostFuel = 120;
 constexpr float mostFuelAfterReset = 130;
+
+/// From the middle of a car to beyond its bumpers, in metres.
+constexpr float carReach = 2.8f;
+/// How far ahead of its nose a car beyond the stream distance must find the road, in seconds of its speed.
+constexpr float roadLead = 0.5f;
+constexpr float groundProbeHeight = 5;
+
+/// Within the stream distance the ground is sure to be there. Beyond it the blocks of the city go as the player leaves
+/// them, and their roads with them, so a car stays only while the road goes on under it and a little ahead of it.
+bool HasRoadUnder(const VehicleInfo& vehicle) {
+    const Transform& body = vehicle.transform();
+    const float speed = std::max(Dot(vehicle.Body().Velocity(), body.Forward()), 0.f);
+    const std::array<Vec3, 2> ends{body.Position() + body.Forward() * (carReach + speed * roadLead),
+                                   body.Position() - body.Forward() * carReach};
+    return std::ranges::all_of(ends, [](Vec3 end) {
+        return CastRay(end + Vec3::up * groundProbeHeight, Vec3::down, 2 * groundProbeHeight, MaskOf(Layer::Terrain),
+                       Triggers::Ignore)
+            .has_value();
+    });
+}
 
 bool Suits(const VehicleInfo& vehicle, int model) {
     if (model > VehicleStreamer::fbiCar) return vehicle.modelId == model;
@@ -122,6 +148,7 @@ void VehicleStreamer::StepUpdate() {
     if (streamDistance == 0) return UnstreamAllVehicles();
     if (streamIndex >= Count(spawnedVehicles)) streamIndex = 0;
     Stream(streamIndex++, streamPerFrame);
+    LetGoOfStrays();
 }
 
 void VehicleStreamer::AdoptParkedVehicles() {
@@ -177,6 +204,21 @@ void VehicleStreamer::Stream(int first, int count) {
         if (streamDistance == 0 && spawnedVehicles[index]._static) ResetStatic(index);
     }
 
+    Remove(leaving);
+}
+
+// The few that stay beyond the stream distance are watched at every step, as the player may leave them far behind at
+// once, and the ground with them.
+void VehicleStreamer::LetGoOfStrays() {
+    std::vector<int> leaving;
+    for (int index = 0; index < Count(spawnedVehicles); ++index) {
+        if (IsStaying(index) && !HasRoadUnder(*spawnedVehicles[index].vehicleInfo) && StreamOut(index))
+            leaving.push_back(index);
+    }
+    Remove(leaving);
+}
+
+void VehicleStreamer::Remove(const std::vector<int>& leaving) {
     int removed = 0;
     for (int index : leaving) {
         const VehicleData& entry = spawnedVehicles[index - removed];
@@ -185,13 +227,26 @@ void VehicleStreamer::Stream(int first, int count) {
     }
 }
 
+bool VehicleStreamer::IsStaying(int index) const {
+    const VehicleData& entry = spawnedVehicles[index];
+    return entry.visible &&
+           SqrDistance(PlayerPosition::Instance()->position(), entry.vehicleInfo->position()) >= streamDistance;
+}
+
+// A car that the player can still see would vanish before his eyes, as the fog is thin at the stream distance. It goes
+// once it is out of sight, behind a building or round a corner.
+bool VehicleStreamer::MayStay(const VehicleInfo& vehicle) const {
+    return streamDistance > 0 && vehicle.object().IsActive() && HasRoadUnder(vehicle) &&
+           IsInPlayersSight(vehicle.transform().WorldPose(), Outline::car);
+}
+
 bool VehicleStreamer::Examine(int index) {
     VehicleInfo& vehicle = *spawnedVehicles[index].vehicleInfo;
     const bool visible = spawnedVehicles[index].visible;
     const float sqrDistance = SqrDistance(PlayerPosition::Instance()->position(), vehicle.position());
     const float scriptStreamDistance = Square(defaultStreamDistance) * scriptDistanceShare;
 
-    if (visible && sqrDistance >= streamDistance) return StreamOut(index);
+    if (visible && sqrDistance >= streamDistance && !MayStay(vehicle)) return StreamOut(index);
     if (!visible && sqrDistance < streamDistance) {
         spawnedVehicles[index].visible = true;
         vehicle.object().SetActive(true);

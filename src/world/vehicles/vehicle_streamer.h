@@ -10,8 +10,9 @@ namespace corvadine {
 class GarageSaveSpace;
 struct StoredVehicle;
 
-/// Owns every vehicle of the single-player city. It shows those near the player, pools those that he has left behind,
-/// and gives the wanted rules their view of the police cars. Its children tagged "Car" are the city's parked vehicles.
+/// Owns every vehicle of the single-player city. It shows those near the player, pools those that he has left behind
+/// once he cannot see them, and gives the wanted rules their view of the police cars. Its children tagged "Car" are the
+/// city's parked vehicles.
 class VehicleStreamer final : public Singleton<VehicleStreamer> {
 public:
     struct VehicleData {
@@ -92,6 +93,13 @@ private:
     VehicleInfo* TakeTrashed(int model);
 
     void Stream(int first, int count);
+    /// Streams out those beyond the stream distance that have lost the road under them.
+    void LetGoOfStrays();
+    /// Takes these entries, in rising order, off the live list and back to their pools.
+    void Remove(const std::vector<int>& leaving);
+    /// Streamed in, and beyond the stream distance.
+    bool IsStaying(int index) const;
+    bool MayStay(const VehicleInfo& vehicle) const;
     /// Returns whether the entry is to leave the live list.
     bool Examine(int index);
     bool StreamOut(int index);

@@ -75,7 +75,7 @@ TEST_F(Streets, ACarDoesNotWaitForAnOfficerWhoWasStreamedOut) {
 
     chase.EnterCar(*crew[0]);
     EXPECT_FALSE(patrol.carAI->CopOnDuty());
-    crew[1]->transform().SetPosition(OnPavement(140).position);
+    crew[1]->transform().SetPosition(OnPavement(240).position);
     WaitUntil("the chase", [&] { return patrol.carAI->CopOnDuty(); }, 2);
 
     // A car that is given up within its first second never sets off, and its crew is free again.

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <map>
 #include <set>
 
@@ -6,12 +8,15 @@
 #include "platform/physics/casts.h"
 #include "platform/render/camera.h"
 #include "platform/render/frustum.h"
+#include "platform/render/occluders.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/time.h"
+#include "platform/scene/world.h"
 #include "play/streets/streets.h"
 #include "player/player_position.h"
 #include "player/weapons/weaps_manager.h"
 #include "world/streaming/light_hit_destroy.h"
+#include "world/streaming/players_sight.h"
 #include "world/traffic/car_ai_drive_to_checkpoint.h"
 #include "world/traffic/car_ai_traffic_driving.h"
 #include "world/traffic/road_checkpoint.h"
@@ -44,9 +49,12 @@ TEST_F(Streets, TrafficAndPeopleAppearAheadAndOutOfTheWay) {
         EXPECT_LE(Count(DrivenCars()), 15);
         for (const AICharacterController* person : Actors().pedsLoaded) {
             present.insert(&person->object());
-            if (!before.contains(&person->object()) || Distance(person->position(), Here()) < 100)
+            const float distance = Distance(person->position(), Here());
+            if (!before.contains(&person->object()) || distance < 100 ||
+                IsInPlayersSight(person->transform().WorldPose(), Outline::person))
                 lastInRange[person] = Time::Now();
-            ASSERT_LT(Time::Now() - lastInRange[person], 3) << "someone lingers beyond 100 m";
+            ASSERT_LT(Time::Now() - lastInRange[person], 3) << "someone lingers out of sight beyond 100 m";
+            ASSERT_LT(distance, 205) << "someone lingers far off";
             if (before.contains(&person->object())) continue;
             ++peopleSeen;
             EXPECT_GT(person->position().x - Here().x, 50);
@@ -111,6 +119,110 @@ TEST_F(Streets, NoCarAppearsOutOfNothingDownALongAvenue) {
     RunFor(90);
     beforeEachFrame.pop_back();
     EXPECT_GT(carsSeen, 12);
+}
+
+bool Crosses(Vec3 from, Vec3 to, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], along = to[axis] - from[axis];
+        if (along == 0) {
+            if (start < box.min[axis] || start > box.max[axis]) return false;
+            continue;
+        }
+        const float a = (box.min[axis] - start) / along, b = (box.max[axis] - start) / along;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return enter <= leave;
+}
+
+/// Of a kind of thing, those that leave the picture while they stand in front of the player.
+class Departures {
+public:
+    /// Whether a thing was in plain view, from the points of it that the player could see.
+    using Judge = std::function<bool(const std::vector<bool>& seen)>;
+
+    Departures(std::vector<Vec3> outline, Judge inPlainView)
+        : outline(std::move(outline)), inPlainView(std::move(inPlainView)) {}
+
+    /// Takes what is drawn before this frame.
+    void Watch(std::map<const Object*, Bounds> drawnNow, const Camera& eyes) {
+        const Frustum view(eyes.Projection() * eyes.WorldToCamera());
+        for (const auto& [thing, last] : std::exchange(drawn, {})) {
+            if (drawnNow.contains(thing)) continue;
+            ++gone;
+            if (!last.inFrustum) continue;
+            ++goneAhead;
+            const auto buildings = FindAll<Occluders>(Search::All);
+            std::vector<bool> seen;
+            for (Vec3 side : outline)
+                seen.push_back(!IsBlocked(last.eye, last.body.Center() + side * last.body.Extents(), buildings));
+            if (inPlainView(seen)) seenGoing.push_back(Distance(last.body.Center(), last.eye));
+        }
+        for (const auto& [thing, body] : drawnNow) drawn[thing] = {body, eyes.position(), view.Touches(body)};
+    }
+
+    int gone = 0, goneAhead = 0;
+    /// How far away each of those in plain view was.
+    std::vector<float> seenGoing;
+
+private:
+    struct Sighting {
+        Bounds body;
+        Vec3 eye;
+        bool inFrustum;
+    };
+
+    /// Something solid stands between: a building as it is drawn, however far, or anything with a collider near him.
+    static bool IsBlocked(Vec3 eye, Vec3 point, const std::vector<Ref<Occluders>>& buildings) {
+        if (CastLine(eye, point, MaskOf(Layer::Default), Triggers::Ignore)) return true;
+        return std::ranges::any_of(buildings, [&](const Occluders* group) {
+            return group && group->IsLive() &&
+                   std::ranges::any_of(group->boxes, [&](const Bounds& box) { return Crosses(eye, point, box); });
+        });
+    }
+
+    std::vector<Vec3> outline;
+    Judge inPlainView;
+    std::map<const Object*, Sighting> drawn;
+};
+
+TEST_F(Streets, NoCarOrPasserByVanishesInPlainViewDownALongAvenue) {
+    StartAs(Robber, AtTheFootOfTheLongestAvenue());
+    Rules().PauseSingleplayer();
+    Rules().ResumeSingleplayer();
+
+    // Points on the top of the bounds, as shares of their half size. Any corner of a car that shows is seen; a person
+    // counts only when a building's edge is not right beside him, which the game may judge from a little aside.
+    Departures cars({{0, 0.8f, 0}, {0.8f, 0.8f, 0.8f}, {-0.8f, 0.8f, 0.8f}, {0.8f, 0.8f, -0.8f}, {-0.8f, 0.8f, -0.8f}},
+                    [](const std::vector<bool>& seen) { return std::ranges::count(seen, true) > 0; });
+    Departures people({{0, 1, 0}, {4, 1, 0}, {-4, 1, 0}, {0, 1, 4}, {0, 1, -4}},
+                      [](const std::vector<bool>& seen) { return std::ranges::count(seen, false) == 0; });
+    float lowest = plan::streetLevel;
+    beforeEachFrame.emplace_back([&] {
+        std::map<const Object*, Bounds> drawnCars, drawnPeople;
+        for (const VehicleStreamer::VehicleData& entry : VehicleStreamer::Instance()->spawnedVehicles) {
+            Renderer& paint = *entry.vehicleInfo->car_Color_Parts[0];
+            if (!paint.IsLive()) continue;
+            drawnCars[&entry.vehicleInfo->object()] = paint.WorldBounds();
+            lowest = std::min(lowest, entry.vehicleInfo->position().y);
+        }
+        for (const AICharacterController* person : Actors().pedsLoaded) {
+            if (person->object().IsActive())
+                drawnPeople[&person->object()] =
+                    Bounds::Around(person->position() + Vec3::up * 0.9f, {0.5f, 1.8f, 0.5f});
+        }
+        cars.Watch(std::move(drawnCars), *Controller().PlayerCamera);
+        people.Watch(std::move(drawnPeople), *Controller().PlayerCamera);
+    });
+    RunFor(90);
+    beforeEachFrame.pop_back();
+    EXPECT_THAT(cars.seenGoing, testing::IsEmpty()) << "metres away, cars vanish in plain view";
+    EXPECT_THAT(people.seenGoing, testing::IsEmpty()) << "metres away, people vanish in plain view";
+    EXPECT_GT(cars.gone, 12) << "cars that drive away are taken off the streets";
+    EXPECT_GT(cars.goneAhead, 6) << "some of them ahead of him";
+    EXPECT_GT(people.goneAhead, 6);
+    EXPECT_GT(lowest, plan::streetLevel - 1) << "a car falls through the road";
 }
 
 TEST_F(Streets, LightsTakeTurnsAndACarWaitsForGreen) {

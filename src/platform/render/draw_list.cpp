@@ -67,7 +67,8 @@ void DrawList::Add(const TexturePtr& texture, std::span<const Vertex> corners,
     vertices.insert(vertices.end(), corners.begin(), corners.end());
 }
 
-// A software renderer shades all of a triangle that the scissor cuts, so what lies outside the clip is cut off here.
+// A software renderer works through all of a triangle that the scissor cuts, so what lies outside the clip is cut off
+// here.
 void DrawList::AddClipped(const TexturePtr& texture, Area area, std::span<const Vertex> corners,
                           std::span<const std::uint32_t> triangles) {
     area = {{std::max(area.min.x, clip->min.x), std::max(area.min.y, clip->min.y)},

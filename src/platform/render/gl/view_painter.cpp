@@ -5,6 +5,10 @@
 namespace corvadine::gl {
 namespace {
 
+/// A software renderer fills pixels only once it is handed what has been drawn, so the world goes to it in parts: its
+/// workers fill in one part while this thread hands over the next.
+constexpr std::uint64_t worldParts = 8;
+
 /// The light of a surface, in the terms of the lit shader.
 struct Light {
     Vec3 direction;
@@ -110,6 +114,10 @@ void ViewPainter::DrawWorld() {
 
     const Program* inUse = nullptr;
     const DrawCall* last = nullptr;
+    std::uint64_t indices = 0;
+    for (const DrawCall& call : view.calls) indices += call.indexCount;
+    const std::uint64_t part = indices / worldParts + 1;
+    std::uint64_t unflushed = 0;
     for (const DrawCall& call : view.calls) {
         const Program& program =
             programs.For(*call.material, call.lightmap && textures.IsReady(call.lightmap->texture));
@@ -131,6 +139,10 @@ void ViewPainter::DrawWorld() {
             gathered.Bind();
         }
         DrawRun(call.firstIndex, call.indexCount);
+        if ((unflushed += call.indexCount) >= part) {
+            glFlush();
+            unflushed = 0;
+        }
     }
     for (GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL, GL_BLEND}) glDisable(capability);
 }

@@ -148,6 +148,18 @@ void ModelRooms(MeshBuilder& mesh, const plan::Site& site) {
     }
 }
 
+/// The part of a convex outline in the wall's plane that lies on the side of x = edge where `side` * x is greater.
+std::vector<Vec3> CutAt(const std::vector<Vec3>& outline, float edge, float side) {
+    std::vector<Vec3> kept;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec3 &from = outline[i], &to = outline[(i + 1) % outline.size()];
+        const float a = (from.x - edge) * side, b = (to.x - edge) * side;
+        if (a >= 0) kept.push_back(from);
+        if ((a < 0) != (b < 0)) kept.push_back(LerpUnclamped(from, to, a / (a - b)));
+    }
+    return kept;
+}
+
 // Clear glass alone cannot be seen from arm's length: whoever stands against a shop window would believe himself inside
 // the shop, or out in the street. Slanting streaks of glare across the pane show that there is glass between, wherever
 // along the window he stands, and whichever way he looks through it.
@@ -158,10 +170,11 @@ void ModelGlare(MeshBuilder& mesh, float width, float sill, float top) {
     int band = 0;
     for (float foot = -width / 2 - slant; foot < width / 2; foot += spacing, ++band) {
         const float bandWidth = bandWidths[band % bandWidths.size()];
-        // In front of the glass by a hair, so that the two never fight for a pixel.
-        const std::array corners{Vec3{foot, sill, -0.003f}, Vec3{foot + slant, top, -0.003f},
-                                 Vec3{foot + slant + bandWidth, top, -0.003f}, Vec3{foot + bandWidth, sill, -0.003f}};
-        mesh.Polygon(corners, glare);
+        // In front of the glass by a hair, so that the two never fight for a pixel, and cut to the pane.
+        std::vector<Vec3> corners{Vec3{foot, sill, -0.003f}, Vec3{foot + slant, top, -0.003f},
+                                  Vec3{foot + slant + bandWidth, top, -0.003f}, Vec3{foot + bandWidth, sill, -0.003f}};
+        corners = CutAt(CutAt(corners, -width / 2, 1), width / 2, -1);
+        if (corners.size() >= 3) mesh.Polygon(corners, glare);
     }
 }
 

@@ -148,6 +148,36 @@ void ModelRooms(MeshBuilder& mesh, const plan::Site& site) {
     }
 }
 
+/// The part of a convex outline in the wall's plane that lies on the side of x = edge where `side` * x is greater.
+std::vector<Vec3> CutAt(const std::vector<Vec3>& outline, float edge, float side) {
+    std::vector<Vec3> kept;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec3 &from = outline[i], &to = outline[(i + 1) % outline.size()];
+        const float a = (from.x - edge) * side, b = (to.x - edge) * side;
+        if (a >= 0) kept.push_back(from);
+        if ((a < 0) != (b < 0)) kept.push_back(LerpUnclamped(from, to, a / (a - b)));
+    }
+    return kept;
+}
+
+// Clear glass alone cannot be seen from arm's length: whoever stands against a shop window would believe himself inside
+// the shop, or out in the street. Slanting streaks of glare across the pane show that there is glass between, wherever
+// along the window he stands, and whichever way he looks through it.
+void ModelGlare(MeshBuilder& mesh, float width, float sill, float top) {
+    constexpr float slant = 1.2f, spacing = 0.7f;
+    constexpr std::array bandWidths{0.22f, 0.08f};
+    const Finish glare = Finish(Color::white.WithAlpha(0.4f)).Glossy(1);
+    int band = 0;
+    for (float foot = -width / 2 - slant; foot < width / 2; foot += spacing, ++band) {
+        const float bandWidth = bandWidths[band % bandWidths.size()];
+        // In front of the glass by a hair, so that the two never fight for a pixel, and cut to the pane.
+        std::vector<Vec3> corners{Vec3{foot, sill, -0.003f}, Vec3{foot + slant, top, -0.003f},
+                                  Vec3{foot + slant + bandWidth, top, -0.003f}, Vec3{foot + bandWidth, sill, -0.003f}};
+        corners = CutAt(CutAt(corners, -width / 2, 1), width / 2, -1);
+        if (corners.size() >= 3) mesh.Polygon(corners, glare);
+    }
+}
+
 void ModelWindows(MeshBuilder& mesh, const plan::Site& site) {
     for (const plan::Opening& window : site.openings) {
         if (window.kind != OpeningKind::Window) continue;
@@ -155,6 +185,7 @@ void ModelWindows(MeshBuilder& mesh, const plan::Site& site) {
         const float sill = window.SillHeight(), top = window.TopHeight();
         mesh.Panel({0, (sill + top) / 2, 0}, {window.width, top - sill},
                    Finish(palette::glass.WithAlpha(0.2f)).Glossy(1));
+        ModelGlare(mesh, window.width, sill, top);
     }
 }
 

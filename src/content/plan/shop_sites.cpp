@@ -48,6 +48,8 @@ Site GasStation(SiteId id) {
     });
 
     Site& site = draft.site;
+    // Seen on a map from behind its block, a mark on the shop's door reads as a way in through the shops in between.
+    site.jobPosition = {pumps.x, groundLevel, pumps.z};
     site.heist.workPoints = {draft.AtChest(2.2f, 8.4f), draft.AtChest(-2.2f, 8.4f)};
     site.heist.workRoom = tills;
     site.staff = draft.All({{0, 8.7f, south}});

@@ -9,6 +9,7 @@ SiteDraft::SiteDraft(SiteId id, SiteKind kind, std::string_view name, Vec3 front
     site.kind = kind;
     site.name = name;
     site.front = front;
+    site.jobPosition = front;
 }
 
 void SiteDraft::Outside(const Outline& outline) {

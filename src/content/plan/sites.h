@@ -82,8 +82,11 @@ struct Site {
     SiteKind kind;
     std::string_view name;
 
-    /// The middle of the street door's threshold. Also the position of the site's jobs and map icons.
+    /// The middle of the street door's threshold.
     Vec3 front;
+    /// Where the site's jobs stand, and so where both maps mark it: on the open ground by the street that leads in.
+    /// That is the street door, but for a gas station, whose shop stands back behind its pumps.
+    Vec3 jobPosition;
     /// The centre line of the street before it.
     float streetZ;
     /// The ground kept clear for it, down to the pavement.

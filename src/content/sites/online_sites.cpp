@@ -36,7 +36,8 @@ MPJob& AddMirror(Object& object, const Site& site) {
     job.robberyCooldown = site.online.robberyCooldown;
     job.mainTrigger =
         AddTriggerBox(object, {site.inside.area.Grown(-plan::halfWallThickness), site.inside.bottom, site.inside.top});
-    job.highRiskArea = object.AddChild("High-risk area");
+    // Where the server measures it from.
+    job.highRiskArea = AddPoint(object, "High-risk area", site.front);
     job.highRiskArea->transform().SetLocalScale(Vec3::one * 2 * site.online.highRiskRadius);
     job.robbersIconSprite = SiteIcon(site.id, robbersTeam);
     job.copsIconSprite = SiteIcon(site.id, copsTeam);
@@ -93,7 +94,7 @@ MPSite& AddBehaviour(MPJob& job, const Site& site) {
 MPJobs& BuildOnlineSites() {
     MPJobs& registry = NewObject("MPJobs").Add<MPJobs>();
     for (const Site& site : plan::Sites()) {
-        MPJob& job = AddMirror(registry.object().AddChild(std::string(site.name), site.front), site);
+        MPJob& job = AddMirror(registry.object().AddChild(std::string(site.name), site.jobPosition), site);
         AddBehaviour(job, site).jobInfo = job;
         AddBystanders(job, site);
     }

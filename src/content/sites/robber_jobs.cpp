@@ -124,7 +124,7 @@ void Equip(RobberDeathWish& job, const Site& site) {
 }
 
 Object& BuildRobbery(const Site& site) {
-    Object& object = NewObject(fmt::format("{} robbery", site.name), site.front);
+    Object& object = NewObject(fmt::format("{} robbery", site.name), site.jobPosition);
     switch (site.kind) {
     case SiteKind::GasStation: Equip(AddJob<RobberGasStore>(object, site), site); break;
     case SiteKind::BetCenter: Equip(AddJob<RobberBetCenter>(object, site), site); break;

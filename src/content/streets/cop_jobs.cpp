@@ -116,7 +116,7 @@ template <class Job>
 Job& AddVaultJob(Object& object, const plan::Site& site) {
     auto& job = object.Add<Job>();
     const plan::Volume& anteroom = site.heist.workRoom;
-    job.bombTrigger = object.Add<BoxCollider>(anteroom.Size(), anteroom.Center() - site.front).SetTrigger(true);
+    job.bombTrigger = object.Add<BoxCollider>(anteroom.Size(), anteroom.Center() - object.position()).SetTrigger(true);
     job.bombTrigger->SetEnabled(false);
     object.SetLayer(Layer::IgnoreRaycast);
     return job;
@@ -144,7 +144,7 @@ void AddBystanders(CopJob& job, const plan::Site& site) {
 }
 
 Object& BuildCopJob(const plan::Site& site) {
-    Object& object = NewObject(fmt::format("Cop job: {}", site.name), site.front);
+    Object& object = NewObject(fmt::format("Cop job: {}", site.name), site.jobPosition);
     CopJob& job = AddJob(object, site);
     job.jobId = static_cast<int>(site.id);
     job.iconSprite = SiteIcon(site.id, GameManager::Cop);

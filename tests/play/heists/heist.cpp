@@ -29,8 +29,9 @@ void Heist::MoveTo(SiteId id) {
 
 plan::Spot Heist::DownTheStreet(float metres) const {
     const plan::Site& place = plan::SiteOf(site);
-    const float along = std::sqrt(Square(metres) - Square(place.front.z - place.streetZ));
-    return {{place.front.x - along, plan::streetLevel, place.streetZ}};
+    const Vec3 job = place.jobPosition;
+    const float along = std::sqrt(Square(metres) - Square(job.z - place.streetZ));
+    return {{job.x - along, plan::streetLevel, place.streetZ}};
 }
 
 float Heist::SecondsUntil(std::string_view text) {

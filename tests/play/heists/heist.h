@@ -18,7 +18,7 @@ protected:
     void StartAt(SiteId id);
     void MoveTo(SiteId id);
     Vec3 At(float x, float z) const { return InSite(site, x, z); }
-    /// In the middle of the site's street, this far from its door.
+    /// In the middle of the site's street, this far from where its jobs stand.
     plan::Spot DownTheStreet(float metres) const;
     Object& Prop(int elementId) const { return *ElementOf(site, elementId); }
     template <class T = RobberJob>

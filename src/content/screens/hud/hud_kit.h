@@ -29,6 +29,8 @@ inline constexpr int panels = 100;
 inline constexpr float hudMargin = 10;
 /// The plates in the two top corners.
 inline constexpr Vec2 miniMapSize{151, 104};
+/// A job's icon on the minimap, in map units.
+inline constexpr float miniMapIconSide = 15;
 inline constexpr Vec2 weaponButtonSize{124, 50};
 /// What lies under text in the teams' colours, which are too dark for glass.
 inline constexpr Color paper = Color::Hex(0xF3EEE2, 0.94f);

@@ -155,7 +155,7 @@ void AddBigMapControls(MapUIManager& map, Canvas& canvas) {
 }
 
 Object& BuildJobIcon() {
-    Image& image = AddImage(nullptr, "JobIcon", Place::Centered({15, 15}), nullptr);
+    Image& image = AddImage(nullptr, "JobIcon", Place::Centered(Vec2{1, 1} * miniMapIconSide), nullptr);
     image.keepsAspect = true;
     JobIcon& icon = image.object().Add<JobIcon>();
     icon.mainRect = image.rect();

@@ -110,7 +110,7 @@ void AddWindows(Object& parent, Object& rooms, const SiteModels& models) {
         MeshRenderer& glass = AddModel(rooms, "Windows", window.glass, GlassMaterial());
         glass.maxDistance = roomsSeenWithin;
         pane.pane = glass.object();
-        pane.shattering = AddGlassBreak(frame.AddChild("Shattering"));
+        pane.shattering = AddPaneBreak(frame.AddChild("Shattering"));
         // Where the glass is no longer drawn, nobody sees it mended.
         pane.mendBeyondMetres = roomsSeenWithin;
     }

@@ -178,15 +178,11 @@ void ModelGlare(MeshBuilder& mesh, float width, float sill, float top) {
     }
 }
 
-void ModelWindows(MeshBuilder& mesh, const plan::Site& site) {
-    for (const plan::Opening& window : site.openings) {
-        if (window.kind != OpeningKind::Window) continue;
-        const auto frame = mesh.Within(window.spot.ToPose());
-        const float sill = window.SillHeight(), top = window.TopHeight();
-        mesh.Panel({0, (sill + top) / 2, 0}, {window.width, top - sill},
-                   Finish(palette::glass.WithAlpha(0.2f)).Glossy(1));
-        ModelGlare(mesh, window.width, sill, top);
-    }
+void ModelWindow(MeshBuilder& mesh, const plan::Opening& window) {
+    const auto frame = mesh.Within(window.spot.ToPose());
+    const float sill = window.SillHeight(), top = window.TopHeight();
+    mesh.Panel({0, (sill + top) / 2, 0}, {window.width, top - sill}, Finish(palette::glass.WithAlpha(0.2f)).Glossy(1));
+    ModelGlare(mesh, window.width, sill, top);
 }
 
 }  // namespace corvadine::content

@@ -20,8 +20,8 @@ void ModelDecor(MeshBuilder& mesh, const plan::Site& site);
 void ModelSigns(MeshBuilder& mesh, const plan::Site& site);
 /// Whether a sign hangs over this point at the foot of a wall.
 bool IsUnderSign(const plan::Site& site, Vec3 point);
-/// The panes of the windows, for `GlassMaterial()`.
-void ModelWindows(MeshBuilder& mesh, const plan::Site& site);
+/// The pane of a window, for `GlassMaterial()`.
+void ModelWindow(MeshBuilder& mesh, const plan::Opening& window);
 
 /// A stretch of a room's wall as it is seen from inside.
 struct WallFace {

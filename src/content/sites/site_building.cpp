@@ -8,10 +8,13 @@
 #include "content/sites/props.h"
 #include "content/sites/rooms.h"
 #include "content/sites/show_cases.h"
+#include "content/weapons/blast_effects.h"
 #include "core/layers.h"
 #include "jobs/framework/site_elements.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "player/effects/breakable_pane.h"
+#include "player/effects/the_glass_break.h"
 
 namespace corvadine::content {
 
@@ -23,8 +26,14 @@ using plan::SiteKind;
 constexpr float roomsSeenWithin = 130, furnitureSeenWithin = 55;
 constexpr float slabThickness = 0.5f;
 
+struct WindowModels {
+    MeshPtr glass;
+    CollisionMeshPtr pane;
+};
+
 struct SiteModels {
-    MeshPtr facade, rooms, furniture, shadows, windows;
+    MeshPtr facade, rooms, furniture, shadows;
+    std::vector<WindowModels> windows;
     /// Walls stop the sight of the police; furniture and glass do not.
     CollisionMeshPtr walls, obstacles;
     ShowCaseModels cases;
@@ -60,13 +69,20 @@ std::vector<plan::Volume> Walls(const plan::Site& site) {
 std::vector<plan::Volume> Obstacles(const plan::Site& site) {
     std::vector<plan::Volume> obstacles;
     for (const plan::Fixture& fixture : site.fixtures) obstacles.push_back(fixture.Box());
+    return obstacles;
+}
+
+std::vector<WindowModels> ModelWindows(const plan::Site& site) {
+    std::vector<WindowModels> windows;
+    const float floor = site.FloorLevel();
     for (const plan::Opening& opening : site.openings) {
         if (opening.kind != plan::OpeningKind::Window) continue;
-        const float floor = site.FloorLevel();
-        obstacles.push_back(
-            {opening.Footprint(plan::halfWallThickness), floor + opening.SillHeight(), floor + opening.TopHeight()});
+        const plan::Volume pane{opening.Footprint(plan::halfWallThickness), floor + opening.SillHeight(),
+                                floor + opening.TopHeight()};
+        windows.push_back({AboutDoor(site, [&](MeshBuilder& mesh, const plan::Site&) { ModelWindow(mesh, opening); }),
+                           Solid(site, {pane})});
     }
-    return obstacles;
+    return windows;
 }
 
 void AddCollider(Object& parent, std::string name, int layer, CollisionMeshPtr mesh) {
@@ -79,10 +95,25 @@ void AddCollider(Object& parent, std::string name, int layer, CollisionMeshPtr m
 Object& AddRooms(Object& parent, const SiteModels& models) {
     Object& rooms = parent.AddChild("Rooms");
     AddModel(rooms, "Walls", models.rooms, RoomMaterial()).maxDistance = roomsSeenWithin;
-    AddModel(rooms, "Windows", models.windows, GlassMaterial()).maxDistance = roomsSeenWithin;
     AddModel(rooms, "Furniture", models.furniture, IndoorMaterial()).maxDistance = furnitureSeenWithin;
     AddModel(rooms, "Shadows", models.shadows, ShadowMaterial()).maxDistance = furnitureSeenWithin;
     return rooms;
+}
+
+/// The glass is drawn with the rooms, and stops what comes at it until a shot shatters it.
+void AddWindows(Object& parent, Object& rooms, const SiteModels& models) {
+    for (const WindowModels& window : models.windows) {
+        Object& frame = parent.AddChild("Window");
+        frame.SetLayer(Layer::InteriorCollider);
+        BreakablePane& pane = frame.Add<BreakablePane>();
+        pane.glass = frame.Add<MeshCollider>(window.pane);
+        MeshRenderer& glass = AddModel(rooms, "Windows", window.glass, GlassMaterial());
+        glass.maxDistance = roomsSeenWithin;
+        pane.pane = glass.object();
+        pane.shattering = AddPaneBreak(frame.AddChild("Shattering"));
+        // Where the glass is no longer drawn, nobody sees it mended.
+        pane.mendBeyondMetres = roomsSeenWithin;
+    }
 }
 
 void AddProps(const Premises& premises, const ShowCaseModels& cases) {
@@ -109,6 +140,7 @@ SiteObjects BuildSite(const plan::Site& site, const SiteModels& models) {
     AddCollider(premises.root, "Walls", Layer::Default, models.walls);
     AddCollider(premises.root, "Obstacles", Layer::InteriorCollider, models.obstacles);
     Object& rooms = AddRooms(premises.root, models);
+    AddWindows(premises.root, rooms, models);
     rooms.SetActive(!site.hasInterior);
     AddDoors(premises, rooms);
     AddProps(premises, models.cases);
@@ -122,7 +154,7 @@ std::function<SiteObjects()> PrepareSite(const plan::Site& site) {
                             .rooms = AboutDoor(site, ModelRooms),
                             .furniture = AboutDoor(site, ModelFurniture, ModelDecor, ModelSigns),
                             .shadows = AboutDoor(site, ModelFurnitureShadows),
-                            .windows = AboutDoor(site, ModelWindows),
+                            .windows = ModelWindows(site),
                             .walls = Solid(site, Walls(site)),
                             .obstacles = Solid(site, Obstacles(site)),
                             .cases = ModelShowCases(site)};

@@ -42,6 +42,10 @@ constexpr Puff haze{.count = 8, .lifetime = {1.5f, 2.6f}, .speed = {1, 4}, .size
 constexpr Puff shards{.count = 46, .lifetime = {0.5f, 0.9f}, .speed = {0.8f, 3}, .size = {0.02f, 0.07f},
                       .from = palette::white, .to = palette::glass.WithAlpha(0.4f), .spread = 80, .gravity = 9.8f,
                       .radius = 0.35f};
+// A window's pane comes down all over it, in glinting pieces that are seen from across the street.
+constexpr Puff paneShards{.count = 70, .lifetime = {0.6f, 1.1f}, .speed = {0.4f, 2}, .size = {0.025f, 0.07f},
+                          .from = Color{0.88f, 0.95f, 1, 0.8f}, .to = palette::glass.WithAlpha(0.2f), .spread = 180,
+                          .gravity = 9.8f, .radius = 0.6f};
 // clang-format on
 
 /// The first puff of an effect, which throws its particles upwards and carries the others.
@@ -99,6 +103,15 @@ Object& BuildBlast(ParticleSystem& (*addParticles)(Object&), SoundPtr sound) {
     return root;
 }
 
+TheGlassBreak& AddShattering(Object& place, ParticleSystem& pieces) {
+    TheGlassBreak& glass = place.Add<TheGlassBreak>();
+    glass.piecesParticles = pieces;
+    glass.piecesParticles->spin = {-500, 500};
+    glass.audioSource = place.Add<AudioSource>().Positional(4, 50);
+    glass.audioSource->clip = GlassBreakSound();
+    return glass;
+}
+
 }  // namespace
 
 TheExplosion& AddVaultBlast(Object& place) {
@@ -109,12 +122,11 @@ TheExplosion& AddVaultBlast(Object& place) {
 }
 
 TheGlassBreak& AddGlassBreak(Object& place) {
-    TheGlassBreak& glass = place.Add<TheGlassBreak>();
-    glass.piecesParticles = AddUpright(place, FlatMaterial(), shards);
-    glass.piecesParticles->spin = {-500, 500};
-    glass.audioSource = place.Add<AudioSource>().Positional(4, 50);
-    glass.audioSource->clip = GlassBreakSound();
-    return glass;
+    return AddShattering(place, AddUpright(place, FlatMaterial(), shards));
+}
+
+TheGlassBreak& AddPaneBreak(Object& place) {
+    return AddShattering(place, AddPuff(place, FlatMaterial(), paneShards));
 }
 
 Object& BuildFragBlast() {

@@ -12,6 +12,8 @@ namespace corvadine::content {
 /// Each makes `place` that effect, with its particles and its sound.
 TheExplosion& AddVaultBlast(Object& place);
 TheGlassBreak& AddGlassBreak(Object& place);
+/// The same for a window's pane.
+TheGlassBreak& AddPaneBreak(Object& place);
 
 /// The templates of the pooled blasts, with their GrenadeExplosion.
 Object& BuildFragBlast();

@@ -82,6 +82,8 @@ private:
     static void ShowAmmo(const WeaponInfo& weapon);
 
     std::optional<CastHit> CastShot(Vec3 direction, float reach) const;
+    /// The same for a shot, which shatters the panes of glass in its way and goes on through them.
+    std::optional<CastHit> FireRay(Vec3 direction, float reach);
     void BulletHits(const WeaponInfo& weapon);
     void ShowImpact(const CastHit& hit);
     void FireTaserWire(const WeaponInfo& weapon, Vec3 direction, const std::optional<CastHit>& hit);

@@ -6,6 +6,7 @@
 #include "platform/physics/casts.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/particle_system.h"
+#include "player/effects/breakable_pane.h"
 #include "player/effects/taser_wire.h"
 #include "player/weapons/grenade.h"
 #include "player/weapons/shooting_controller.h"
@@ -47,6 +48,17 @@ std::optional<CastHit> ShootingController::CastShot(Vec3 direction, float reach)
     return CastRay(weapsCamera->position(), direction, reach, shotLayers, Triggers::Ignore);
 }
 
+std::optional<CastHit> ShootingController::FireRay(Vec3 direction, float reach) {
+    std::optional<CastHit> hit = CastShot(direction, reach);
+    // A pane shatters only once, so the ray goes on at most once through each.
+    while (hit) {
+        BreakablePane* pane = hit->object().Get<BreakablePane>();
+        if (!pane || !pane->Shatter(hit->point)) break;
+        hit = CastShot(direction, reach);
+    }
+    return hit;
+}
+
 void ShootingController::BulletHits(const WeaponInfo& weapon) {
     std::vector<TargetHitInfo> report;
     Vec3 direction = weapsCamera->transform().Forward();
@@ -54,7 +66,7 @@ void ShootingController::BulletHits(const WeaponInfo& weapon) {
         Recoiling(weapon.isShotgun ? std::max(weapon.recoil, leastShotgunRecoil) : weapon.recoil);
         if (weapon.isShotgun) direction = Stray(direction, weapon.recoil, ray);
 
-        const std::optional<CastHit> hit = CastShot(direction, weapon.reachDistance);
+        const std::optional<CastHit> hit = FireRay(direction, weapon.reachDistance);
         if (weapon.projectileType == ProjectileType::GunGrenade) {
             LaunchGrenade(hit);
             continue;

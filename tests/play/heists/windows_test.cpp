@@ -1,8 +1,12 @@
+#include "content/characters/character_builder.h"
 #include "content/plan/sites.h"
+#include "content/streets/actors.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/mesh_renderer.h"
 #include "play/heists/heist.h"
+#include "player/effects/breakable_pane.h"
 #include "player/movement/fp_camera_look.h"
+#include "world/ai/ai_character_controller.h"
 
 namespace corvadine {
 namespace {
@@ -24,22 +28,43 @@ protected:
         return Dot(Here() - window.spot.position, across) > 0;
     }
 
-    /// The panes of the site's windows.
-    static Object* Glass(const plan::Site& site) {
+    /// A street cop with no mind of his own, who stands there facing the player.
+    CharacterInfo& Statue(Vec3 feet) {
+        const Pose pose{feet, Quat::Yaw(YawOf(Here() - feet))};
+        Object& actor =
+            Instantiate([&]() -> Object& { return content::BuildActor({content::Role::StreetCop}, pose).object(); });
+        actor.Get<AICharacterController>()->SetEnabled(false);
+        RunFrames(2);
+        return *actor.Get<CharacterInfo>();
+    }
+
+    /// What is drawn of the site's windows.
+    static std::vector<Object*> Glass(const plan::Site& site) {
+        std::vector<Object*> panes;
         for (const Ref<MeshRenderer>& renderer : FindAll<MeshRenderer>()) {
             Object& object = renderer->object();
-            if (object.Name() == "Windows" && Distance(object.position(), site.front) < 0.1f) return &object;
+            if (object.Name() == "Windows" && Distance(object.position(), site.front) < 0.1f) panes.push_back(&object);
         }
-        return nullptr;
+        return panes;
+    }
+
+    /// Of the site's windows that are whole.
+    int WholePanes() const {
+        return static_cast<int>(std::ranges::count_if(FindAll<BreakablePane>(), [&](const Ref<BreakablePane>& pane) {
+            return Distance(pane->position(), plan::SiteOf(site).front) < 0.1f && pane->IsWhole();
+        }));
     }
 
     /// The share of what he sees from where he stands that the glass changes plainly.
-    float GlassShare(Object& glass, Vec3 looking) {
+    float GlassShare(const std::vector<Object*>& glass, Vec3 looking) {
+        const auto show = [&](bool on) {
+            for (Object* pane : glass) pane->SetActive(on);
+        };
         const Vec3 eye = Controller().fP_CameraLook->PlayerHead->position();
         const Bitmap with = PictureFrom(eye, eye + looking * 5, 60);
-        glass.SetActive(false);
+        show(false);
         const Bitmap without = PictureFrom(eye, eye + looking * 5, 60);
-        glass.SetActive(true);
+        show(true);
         int plain = 0;
         for (int y = 0; y < with.Height(); ++y) {
             for (int x = 0; x < with.Width(); ++x) {
@@ -80,12 +105,54 @@ TEST_F(DrawnShopWindows, StoppedAtTheGasStationsWindowHeSeesTheGlassFromEitherSi
             // The street lies before the front; from inside, the bright street shows the glare less.
             for (const auto& [side, where, least] : {std::tuple{1.f, "street", 0.1f}, {-1.f, "shop", 0.06f}}) {
                 ASSERT_FALSE(WalksThrough(window, side));
-                Object* glass = Glass(site);
-                ASSERT_TRUE(glass);
-                EXPECT_GT(GlassShare(*glass, window.spot.Forward() * side), least) << "from the " << where;
+                const std::vector<Object*> glass = Glass(site);
+                ASSERT_FALSE(glass.empty());
+                EXPECT_GT(GlassShare(glass, window.spot.Forward() * side), least) << "from the " << where;
                 Shot(fmt::format("window-from-the-{}", where));
             }
         }
+    }
+}
+
+TEST_F(DrawnShopWindows, AShotAtACopBehindAWindowShattersTheGlassAndHitsHimAndTheGlassIsMendedWhenHeIsGone) {
+    StartAt(SiteId::GasStation1);
+    GiveWeapon(pistol, 50);
+    const int panes = WholePanes();
+    int shots = 0;
+    for (const plan::Opening& window : plan::SiteOf(site).openings) {
+        if (window.kind != plan::OpeningKind::Window) continue;
+        // Each pane shatters at the first shot, and the second goes through where it was.
+        for (const auto& [side, from] : {std::pair{1.f, "street"}, {-1.f, "shop"}}) {
+            SCOPED_TRACE(fmt::format("from the {}, window at {}", from, testing::PrintToString(window.spot.position)));
+            const Vec3 across = window.spot.Forward() * side;
+            // Close to the glass, as the shelves inside stand a little way back from it.
+            PlacePlayer({window.spot.position - across * 1.2f});
+            CharacterInfo& cop = Statue(window.spot.position + across * 1.2f);
+            DrawWeapon(pistol);
+            AimAt(cop);
+            Fire();
+            RunFrames(2);
+            EXPECT_LT(cop.GetHealth(), 100);
+            if (shots == 0) Shot("window-shattered-by-a-shot");
+            Destroy(cop.object());
+            EXPECT_EQ(WholePanes(), panes - 1 - shots / 2);
+            ++shots;
+        }
+    }
+    ASSERT_GE(shots, 4);
+    Shot("window-broken-from-inside");
+
+    // From the far side of the block the glass could still be seen, and stays as it is.
+    PlacePlayer(DownTheStreet(60));
+    RunFor(3);
+    EXPECT_EQ(WholePanes(), panes - shots / 2);
+    PlacePlayer(DownTheStreet(200));
+    RunFor(3);
+    MoveTo(site);
+    EXPECT_EQ(WholePanes(), panes);
+    Shot("window-mended");
+    for (const plan::Opening& window : plan::SiteOf(site).openings) {
+        if (window.kind == plan::OpeningKind::Window) EXPECT_FALSE(WalksThrough(window, 1));
     }
 }
 

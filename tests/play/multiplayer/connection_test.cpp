@@ -117,6 +117,14 @@ TEST_F(Connection, AnIdlePlayerIsKickedBackToTheMenu) {
     JoinAs("Ann", Robber, street);
     RunFor(15);
     WalkTo(Ahead(2).position);
+    // One who stands and watches, turning with the mouse or a finger on the look pad, is still playing.
+    for (int look = 0; look < 12; ++look) {
+        RunFor(3);
+        if (look % 3 == 0) MoveMouse({20, 0});
+        if (look % 3 == 1) Drag("LookPad", {-25, 0});
+        if (look % 3 == 2) Drag("LookPad", {0, look % 2 == 0 ? 20.f : -20.f});
+    }
+    ASSERT_FALSE(Shows("You have been kicked!"));
     EXPECT_NEAR(SecondsUntil("the kick", [] { return Shows("You have been kicked!"); }), 20, 1.5f);
     EXPECT_TRUE(TextsFit());
     Shot("kicked");

@@ -225,6 +225,10 @@ SpritePtr PaintedSprite(Vec2 drawingSize, float pixelsPerUnit, Drawing draw, Rec
                                                  .paintedMax = toTexture(margined.max.x, margined.min.y)});
 }
 
+SpritePtr ScreenSprite(Vec2 drawingSize, float pixelsPerUnit, Drawing draw) {
+    return MakeSprite(PaintedTexture(drawingSize, pixelsPerUnit, std::move(draw), {.mipmaps = false}));
+}
+
 SpritePtr SlicedSprite(Vec2 drawingSize, float border, Drawing draw) {
     constexpr float pixelsPerUnit = 3;
     return std::make_shared<const Sprite>(

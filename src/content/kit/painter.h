@@ -67,6 +67,8 @@ TexturePtr PaintedTexture(Vec2 drawingSize, float pixelsPerUnit, Drawing draw, T
 SpritePtr PaintedSprite(Vec2 drawingSize, float pixelsPerUnit, Drawing draw);
 /// One that paints nothing outside `paintedWithin`, in drawing units: only that part of it is drawn on the screen.
 SpritePtr PaintedSprite(Vec2 drawingSize, float pixelsPerUnit, Drawing draw, Rect paintedWithin);
+/// A picture that is drawn over the whole screen. It has no smaller copies, since it is never drawn much smaller.
+SpritePtr ScreenSprite(Vec2 drawingSize, float pixelsPerUnit, Drawing draw);
 /// A sprite whose rim of `border` units keeps its shape. Its drawing units are canvas units.
 SpritePtr SlicedSprite(Vec2 drawingSize, float border, Drawing draw);
 

@@ -78,6 +78,12 @@ struct Device::State {
         }
         const gl::Target* target =
             frame.smoothEdges && lastWorld ? &targets.world.Get(width, height, Use::World) : &picture;
+        // A veil can be laid on with the smoothing when nothing else is drawn between the two.
+        const View& topmost = frame.views.back();
+        std::optional<gl::Veil> veil;
+        if (target != &picture &&
+            std::all_of(lastWorld, &topmost, [](const View& view) { return view.overlay.Batches().empty(); }))
+            veil = gl::FindVeil(topmost.overlay, {static_cast<float>(width), static_cast<float>(height)});
 
         for (const View& view : frame.views) {
             gl::ViewPainter painter(programs, meshes, textures, frame, view);
@@ -92,9 +98,9 @@ struct Device::State {
             }
             if (&view == lastWorld && target != &picture) {
                 picture.Bind();
-                painter.DrawSmoothed(*std::exchange(target, &picture));
+                painter.DrawSmoothed(*std::exchange(target, &picture), veil ? &*veil : nullptr);
             }
-            painter.DrawOverlay({static_cast<float>(width), static_cast<float>(height)});
+            painter.DrawOverlay({static_cast<float>(width), static_cast<float>(height)}, &view == &topmost && veil);
         }
     }
 

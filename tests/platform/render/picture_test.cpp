@@ -1,7 +1,9 @@
 #include "content/kit/materials.h"
 #include "content/kit/mesh_builder.h"
+#include "content/kit/painter.h"
 #include "content/kit/widgets.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl/view_painter.h"
 #include "platform/render/graphics.h"
 #include "platform/render/image_effect.h"
 #include "platform/render/lens_flare.h"
@@ -19,6 +21,8 @@ namespace {
 
 using content::Finish;
 using content::MeshBuilder;
+using content::Path;
+using content::Place;
 
 class Picture : public CameraTest {
 protected:
@@ -125,6 +129,48 @@ TEST_F(Picture, TheStairsAlongAnOutlineAreSmoothedButColoursMeetingWithinOneFace
     EXPECT_GT(outline(), roughOutline + 40) << "the outline's stairs are blended";
     EXPECT_LT(seam(), 6) << "a seam within one face is left as it is painted";
     Shot("platform-smoothed-edges");
+}
+
+TEST_F(Picture, AVeilOverTheWholeScreenLooksTheSameWhenItIsLaidOnWithTheSmoothing) {
+    camera->backgroundColor = Color::white;
+    AddBox({0, 1, 10}, {3, 1.6f, 0.1f}, Finish(Color::black).Glowing())
+        .object()
+        .transform()
+        .SetRotation(Quat::Euler({0, 0, 20}));
+    // Red towards the edges, as wounds show, and clear in the middle.
+    const SpritePtr veil = content::ScreenSprite({160, 90}, 2, [](content::Painter& painter) {
+        painter.Fill(Path::Rectangle({}, {160, 90}), content::Ink([](Vec2 point) {
+                         const Vec2 fromCentre = (point - Vec2{80, 45}) * Vec2{1 / 80.f, 1 / 45.f};
+                         return Color::red.WithAlpha(InverseLerp(0.3f, 1.4f, Length(fromCentre)));
+                     }));
+    });
+    UiRect* holder = nullptr;
+    Assemble([&] {
+        holder = &content::AddRect(content::AddCanvas(nullptr, "Canvas", 0), "Holder", Place::Filling());
+        content::AddImage(*holder, "Veil", Place::Filling(), veil, Color::white.WithAlpha(0.9f));
+    });
+    RunFrames(1);
+    const auto veiled = [] {
+        return gl::FindVeil(Graphics::Current().ComposeFrame().views.back().overlay, {640, 360}).has_value();
+    };
+    EXPECT_TRUE(veiled());
+    const Bitmap laidOn = engine->TakePicture().value();
+    // A clip over the whole screen changes nothing that shows, but keeps the veil with the rest of the overlay.
+    holder->object().Add<Mask>();
+    RunFrames(1);
+    EXPECT_FALSE(veiled());
+    const Bitmap drawnOver = engine->TakePicture().value();
+    int differing = 0;
+    for (int y = 0; y < laidOn.Height(); ++y) {
+        for (int x = 0; x < laidOn.Width(); ++x) {
+            const Color32 a = laidOn.At(x, y), b = drawnOver.At(x, y);
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    const Color corner = laidOn.At(2, 2).ToColor(), middle = laidOn.At(200, 180).ToColor();
+    EXPECT_GT(corner.r, corner.g + 0.5f) << "the veil shows";
+    EXPECT_TRUE(Resembles(middle, Color::white, 0.25f)) << "and is all but clear in the middle";
 }
 
 TEST_F(Picture, LaterCamerasDrawTheirLayersOverEarlierOnesAndNoCameraGivesBlack) {

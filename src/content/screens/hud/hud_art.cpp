@@ -92,12 +92,12 @@ const SpritePtr& Bar() {
 }
 
 const SpritePtr& Blood() {
-    static const SpritePtr sprite = PaintedSprite(overlaySize, 2, PaintBlood);
+    static const SpritePtr sprite = ScreenSprite(overlaySize, 2, PaintBlood);
     return sprite;
 }
 
 const SpritePtr& Lightning() {
-    static const SpritePtr sprite = PaintedSprite(overlaySize, 2, PaintLightning);
+    static const SpritePtr sprite = ScreenSprite(overlaySize, 2, PaintLightning);
     return sprite;
 }
 

@@ -115,6 +115,8 @@ bool Programs::Compile(std::string& error) {
     programs[LayOnSmear] = Link(motionBlurSource, {}, error);
     programs[FindEdges] = Link(smoothEdgesSource, {"FIND"}, error);
     programs[SmoothEdges] = Link(smoothEdgesSource, {}, error);
+    programs[FindEdgesVeiled] = Link(smoothEdgesSource, {"FIND", "VEIL"}, error);
+    programs[SmoothEdgesVeiled] = Link(smoothEdgesSource, {"VEIL"}, error);
     glReleaseShaderCompiler();
     return error.empty();
 }

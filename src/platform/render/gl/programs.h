@@ -40,6 +40,8 @@ public:
         LayOnSmear,
         FindEdges,
         SmoothEdges,
+        FindEdgesVeiled,
+        SmoothEdgesVeiled,
         Count,
     };
 

@@ -353,10 +353,25 @@ float Brightness(vec2 uv) {
 // Depth in the picture is an even slope over any one face, so it bends only where faces meet or overlap: that is
 // where the stairs are. Edges painted in a texture are smooth already.
 float Bend(ivec2 at) {
-    float m = texelFetch(uDepth, at, 0).r;
-    float n = texelFetch(uDepth, Inside(at + ivec2(0, 1)), 0).r, s = texelFetch(uDepth, Inside(at - ivec2(0, 1)), 0).r;
-    float e = texelFetch(uDepth, Inside(at + ivec2(1, 0)), 0).r, w = texelFetch(uDepth, Inside(at - ivec2(1, 0)), 0).r;
-    return abs(n + s - 2.0 * m) + abs(e + w - 2.0 * m);
+    // Pixels are shaded in squares of four, and the neighbour within the square comes from the slope across it, so
+    // only the neighbours outside it need to be read. Over a flat face the slope is exact whichever row it is taken
+    // from. The square may reach past the picture's border, which repeats there.
+    float m = texelFetch(uDepth, Inside(at), 0).r;
+    ivec2 outwards = 2 * (at & 1) - 1;
+    vec2 inwards = -vec2(outwards) * vec2(dFdx(m), dFdy(m));
+    float x = texelFetch(uDepth, Inside(at + ivec2(outwards.x, 0)), 0).r;
+    float y = texelFetch(uDepth, Inside(at + ivec2(0, outwards.y)), 0).r;
+    return abs(x - m + inwards.x) + abs(y - m + inwards.y);
+}
+
+// A picture over the whole screen, tinted by uColor, that the overlay would otherwise lay on first, as it blends.
+vec4 Veiled(vec4 color) {
+#ifdef VEIL
+    vec4 veil = uColor * texture(uLightmap, vec3(vUv, 0.0));
+    return vec4(mix(color.rgb, veil.rgb, veil.a), veil.a + color.a * (1.0 - veil.a));
+#else
+    return color;
+#endif
 }
 
 void main() {
@@ -364,7 +379,7 @@ void main() {
 #ifdef FIND
     // Copies the picture, and marks the few pixels to smooth with a depth of a half, which the full-screen triangle
     // has too.
-    oColor = texelFetch(uTexture, ivec3(at, 0), 0);
+    oColor = Veiled(texelFetch(uTexture, ivec3(at, 0), 0));
     gl_FragDepth = Bend(at) < 2e-6 ? 1.0 : 0.5;
 #else
     float m = Brightness(at);
@@ -420,7 +435,7 @@ void main() {
     float surroundings = (2.0 * (n + s + e + w) + ne + nw + se + sw) / 12.0;
     float thin = smoothstep(0.0, 1.0, clamp(abs(surroundings - m) / contrast, 0.0, 1.0));
     share = max(share, thin * thin * 0.75);
-    oColor = texture(uTexture, vec3(vUv + (alongRow ? vec2(0.0, step) : vec2(step, 0.0)) * share, 0.0));
+    oColor = Veiled(texture(uTexture, vec3(vUv + (alongRow ? vec2(0.0, step) : vec2(step, 0.0)) * share, 0.0)));
 #endif
 }
 )"};

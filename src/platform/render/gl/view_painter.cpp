@@ -234,17 +234,41 @@ void ViewPainter::DrawEffect(const Target& source, const Target& small, const Ta
     drawPass(Programs::LayOnSmear, target);
 }
 
-void ViewPainter::DrawSmoothed(const Target& world) const {
+std::optional<Veil> FindVeil(const DrawList& overlay, Vec2 screenSize) {
+    if (overlay.Batches().empty()) return std::nullopt;
+    const DrawList::Batch& first = overlay.Batches().front();
+    if (first.clip || !first.texture || first.indices.size() != 6) return std::nullopt;
+    const Color32 color = overlay.Vertices()[first.indices.front()].color;
+    for (std::uint32_t index : first.indices) {
+        const DrawList::Vertex& corner = overlay.Vertices()[index];
+        const Vec2 share{corner.position.x / screenSize.x, corner.position.y / screenSize.y};
+        const bool atScreenCorner =
+            (share.x < 1e-4f || share.x > 1 - 1e-4f) && (share.y < 1e-4f || share.y > 1 - 1e-4f);
+        if (!atScreenCorner || Distance(corner.uv, share) > 1e-4f || corner.color != color) return std::nullopt;
+    }
+    // Two triangles with the same four corners cover the screen once, unless both are one half of it.
+    const auto corners = std::minmax(
+        {first.indices[0], first.indices[1], first.indices[2], first.indices[3], first.indices[4], first.indices[5]});
+    if (corners.second - corners.first != 3) return std::nullopt;
+    return Veil{first.texture, color.ToColor()};
+}
+
+void ViewPainter::DrawSmoothed(const Target& world, const Veil* veil) const {
     glBindVertexArray(0);
+    if (veil) {
+        textures.Bind(veil->texture, LightmapUnit);
+        SetBlend(Material::Blend::Opaque);
+    }
     glActiveTexture(GL_TEXTURE0 + DepthUnit);
     glBindTexture(GL_TEXTURE_2D, world.DepthTexture());
     glActiveTexture(GL_TEXTURE0 + MainUnit);
     glBindTexture(GL_TEXTURE_2D_ARRAY, world.ColorTexture());
-    const auto drawPass = [&](Programs::Id id) {
-        const Program& program = programs[id];
+    const auto drawPass = [&](Programs::Id plain, Programs::Id veiled) {
+        const Program& program = programs[veil ? veiled : plain];
         glUseProgram(program.name);
         Set(program.parameters,
             Vec4{1.f / static_cast<float>(world.Width()), 1.f / static_cast<float>(world.Height())});
+        if (veil) Set(program.color, Vec4{veil->color.r, veil->color.g, veil->color.b, veil->color.a});
         glDrawArrays(GL_TRIANGLES, 0, 3);
     };
     // The first pass copies the picture and marks the few pixels to smooth in the depth buffer, and the second smooths
@@ -253,21 +277,24 @@ void ViewPainter::DrawSmoothed(const Target& world) const {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_ALWAYS);
-    drawPass(Programs::FindEdges);
+    drawPass(Programs::FindEdges, Programs::FindEdgesVeiled);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_EQUAL);
-    drawPass(Programs::SmoothEdges);
+    drawPass(Programs::SmoothEdges, Programs::SmoothEdgesVeiled);
     glDisable(GL_DEPTH_TEST);
 }
 
-void ViewPainter::DrawOverlay(Vec2 screenSize) const {
-    if (view.overlay.Batches().empty()) return;
+void ViewPainter::DrawOverlay(Vec2 screenSize, std::size_t laidOn) const {
+    if (view.overlay.Batches().size() <= laidOn) return;
     Geometry geometry;
     geometry.Upload(view.overlay);
     SetBlend(Material::Blend::Alpha);
     const Mat4 toScreen = Mat4::Placing({{-1, -1, 0}}, {2 / screenSize.x, 2 / screenSize.y, 1});
     std::uint32_t firstIndex = 0;
-    for (const DrawList::Batch& batch : view.overlay.Batches()) {
+    for (const DrawList::Batch& batch : view.overlay.Batches().first(laidOn)) {
+        firstIndex += static_cast<std::uint32_t>(batch.indices.size());
+    }
+    for (const DrawList::Batch& batch : view.overlay.Batches().subspan(laidOn)) {
         const auto& clip = batch.clip;
         const Program& program =
             programs[clip && clip->cornerRadius > 0 ? Programs::RoundedOverlay : Programs::Overlay];

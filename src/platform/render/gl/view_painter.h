@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/render/daylight.h"
@@ -11,6 +12,16 @@
 
 namespace corvadine::gl {
 
+/// One picture laid over the whole screen at the bottom of an overlay, such as the red of wounds. Smoothing lays it
+/// on as it copies the picture, which spares a pass over every pixel.
+struct Veil {
+    TexturePtr texture;
+    Color color;
+};
+
+/// The first batch of `overlay`, when it is such a picture.
+std::optional<Veil> FindVeil(const DrawList& overlay, Vec2 screenSize);
+
 /// Issues the draw calls of one view into the bound target. Its textures must have been prepared.
 class ViewPainter {
 public:
@@ -21,10 +32,11 @@ public:
     void DrawWorld();
     /// Draws the view's effect over `target`, from a plain copy of its picture.
     void DrawEffect(const Target& source, const Target& small, const Target& target) const;
-    /// Smooths the stairs along the edges of `world` in the bound target, which holds a copy of it and has a depth
-    /// buffer.
-    void DrawSmoothed(const Target& world) const;
-    void DrawOverlay(Vec2 screenSize) const;
+    /// Copies `world` into the bound target, which has a depth buffer, and smooths the stairs along its edges. A veil
+    /// is laid over it.
+    void DrawSmoothed(const Target& world, const Veil* veil) const;
+    /// Leaves out the first `laidOn` batches.
+    void DrawOverlay(Vec2 screenSize, std::size_t laidOn = 0) const;
 
 private:
     void SetViewUniforms(const Program& program) const;

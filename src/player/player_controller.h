@@ -135,6 +135,7 @@ public:
 private:
     void Validate(Wiring& wiring) const override;
     void Start() override;
+    void Update() override;
     Routine LateStart();
 
     static constexpr std::size_t Index(CanvasType type) { return static_cast<std::size_t>(type); }

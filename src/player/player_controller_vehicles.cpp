@@ -46,6 +46,11 @@ void PlayerController::OfferNearestVehicle(Collider& vehicleTrigger) {
     ShowEnterVehicleButton(vehicleTrigger);
 }
 
+// A vehicle that is taken off the street raises no trigger exit, so the offer of its seat is withdrawn here.
+void PlayerController::Update() {
+    if (enterCarButton->IsEnabled() && (!carToEnter || !carToEnter->IsActive())) HideEnterVehicleButton();
+}
+
 void PlayerController::HideEnterVehicleButton(Collider* vehicleTrigger) {
     if (vehicleTrigger && carToEnter != &vehicleTrigger->object()) return;
     enterCarButton->SetEnabled(false);
@@ -60,7 +65,6 @@ int PlayerController::GetVehicleSeat(const VehicleInfo& vehicle) const {
 
 void PlayerController::EnterVehicle() {
     if (IsInVehicle()) return;
-    // A vehicle that streams out raises no exit, so the prompt can outlive it.
     if (!carToEnter || !carToEnter->IsActive() ||
         SqrDistance(playerPosition->position(), carToEnter->position()) > farthestEntrySqrMetres) {
         HideEnterVehicleButton();

@@ -1,6 +1,7 @@
 #include "content/vehicles/car_design.h"
 #include "platform/base/lists.h"
 #include "play/vehicles/proving_ground.h"
+#include "world/vehicles/vehicle_streamer.h"
 
 namespace corvadine {
 namespace {
@@ -65,6 +66,25 @@ TEST_F(Doors, InARowOfParkedCarsTheCarWhoseDoorHeIsAtIsTheOneOffered) {
     // Then back across the gap, to the first car's rear door.
     WalkTo(BesideSeat(*row[0], halfWidth, 3, 0.5f), 0.1f);
     EXPECT_EQ(PressF(), row[0]);
+}
+
+TEST_F(Doors, TheOfferOfASeatGoesWithACarThatIsTakenOffTheStreet) {
+    constexpr int cruiser = 107;
+    Open();
+    VehicleInfo& car = PlaceVehicle(cruiser, {parking});
+    PlacePlayer({BesideSeat(car, 0.96f, 0, 6)});
+    WalkTo(BesideSeat(car, 0.96f, 0, 0.9f), 0.1f);
+    RunFrames(2);
+    ASSERT_TRUE(FindWidget("EnterVehicle"));
+
+    // As a robbery takes the idle patrol cars off the streets, however near he stands.
+    VehicleStreamer& streamer = *VehicleStreamer::Instance();
+    const auto entry =
+        std::ranges::find(streamer.spawnedVehicles, &car, [](const auto& data) { return data.vehicleInfo.get(); });
+    streamer.ForceUnstream({static_cast<int>(entry - streamer.spawnedVehicles.begin())});
+    RunFrames(2);
+    EXPECT_FALSE(FindWidget("EnterVehicle"));
+    EXPECT_EQ(PressF(), nullptr);
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ constexpr float highestCamera = 200;
 constexpr int ownPartsLookedPast = 3;
 /// Metres, past a part of its own vehicle.
 constexpr float pastOwnPart = 0.01f;
+/// Boards, sills and lamps stand this far out of the walls that stop the camera.
+constexpr float wallDetail = 0.1f;
+/// Shares of its height above the focus at which a view that is hemmed in tries for more room.
+constexpr float lowerViews[] = {0.5f, 0};
 
 }  // namespace
 
@@ -161,17 +165,26 @@ void CAR_CameraLook::KeepViewClear() {
     const Vec3 offset = view.Position() - position();
     const float distance = Length(offset);
     if (!lens || distance <= lens->nearClip) return;
-    const Vec3 direction = offset / distance;
     const float picture = distance - lens->nearClip;
     const float halfHeight = lens->nearClip * std::tan(Radians(lens->fieldOfView) / 2);
-    const float reach = Length(Vec2{halfHeight * lens->Aspect(), halfHeight});
+    const float reach = Length(Vec2{halfHeight * lens->Aspect(), halfHeight}) + wallDetail;
 
-    float clear = ClearanceAlong(direction, picture, reach);
-    // A sphere does not see what it starts in, such as boughs just above the roof: along the line, the near plane keeps
-    // its reach from them.
-    if (StartsAmongObstacles(reach))
-        clear = std::min(clear, std::max(0.f, ClearanceAlong(direction, picture, 0) - reach));
-    if (clear < picture) view.SetPosition(position() + direction * (clear + lens->nearClip));
+    const bool crowded = StartsAmongObstacles(reach);
+    const auto room = [&](Vec3 direction) {
+        const float swept = ClearanceAlong(direction, picture, reach);
+        // A sphere does not see what it starts in, such as boughs just above the roof: along the line, the near plane
+        // keeps its reach from them.
+        return crowded ? std::min(swept, std::max(0.f, ClearanceAlong(direction, picture, 0) - reach)) : swept;
+    };
+    Vec3 direction = offset / distance;
+    float clear = room(direction);
+    if (clear >= picture) return;
+    // Under boughs or an awning there may be more room lower down, behind the car rather than above it.
+    for (float rise : lowerViews) {
+        const Vec3 lower = Normalized(direction.WithY(offset.y / distance * rise));
+        if (const float more = room(lower); more > clear) direction = lower, clear = more;
+    }
+    view.SetPosition(position() + direction * (std::min(clear, picture) + lens->nearClip));
 }
 
 float CAR_CameraLook::ClearanceAlong(Vec3 direction, float distance, float radius) const {

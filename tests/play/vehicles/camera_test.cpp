@@ -32,7 +32,7 @@ const Prop& AStreetTree() {
     throw std::logic_error("no street has a tree");
 }
 
-TEST_F(Play, TheFollowCameraComesInFrontOfAnAwningAndOfLeavesAndKeepsTheCarInSight) {
+TEST_F(CameraView, TheFollowCameraKeepsOutOfAnAwningAndOfLeavesAndKeepsTheCarInSight) {
     StartAs(Robber);
     EmptyTheStreets();
     const Prop& tree = AStreetTree();
@@ -46,8 +46,10 @@ TEST_F(Play, TheFollowCameraComesInFrontOfAnAwningAndOfLeavesAndKeepsTheCarInSig
         RunFor(1.5f);
         Shot(name);
 
+        LookAround(where.position);
+        const std::optional<std::string> fault = Fault();
+        EXPECT_FALSE(fault) << *fault;
         const Vec3 camera = Controller().CarCamera->Camera->position(), focus = car.cameraFocus->position();
-        EXPECT_LT(Distance(camera, focus), car.viewDistance - 0.5f) << "it has come in";
         const auto between = CastLine(camera, focus, allLayers, Triggers::Ignore);
         EXPECT_TRUE(!between || &between->object() == &car.object()) << between->object().Path();
         LeaveVehicle();
@@ -234,12 +236,34 @@ TEST_P(FollowCamera, NeverShowsTheInsideOfWhatIsDrawnNorLooksThroughIt) {
         const std::string where = fmt::format("{} {} at ({:.0f}, {:.0f}) facing {:.0f}", GetParam().name, index,
                                               car.position.x, car.position.z, car.yaw);
         std::optional<std::string> fault = drive({}, 0.5f, where + ", standing");
+        Shot(fmt::format("camera-{}-{}", GetParam().name, index));
         if (!fault) fault = drive({Key::C}, 1.2f, where + ", looking back");
         if (!fault) fault = drive({Key::S, Key::A}, 1.5f, where + ", backing round");
         if (!fault) fault = drive({Key::W, Key::D}, 1.2f, where + ", pulling away");
-        if (fault) Shot(fmt::format("camera-{}-{}", GetParam().name, index));
+        if (fault) Shot(fmt::format("camera-{}-{}-fault", GetParam().name, index));
         EXPECT_FALSE(fault) << *fault;
     }
+}
+
+// Boughs hang low over a van's roof, and the camera that would stand above it has no room there.
+TEST_F(CameraView, TheFollowCameraOfAVanUnderBoughsStaysBehindItRatherThanOnItsRoof) {
+    constexpr int swatVan = 112;
+    StartAs(Robber);
+    EmptyTheStreets();
+    const std::vector<plan::Spot> spots = BesideProps(PropKind::Tree);
+    PlacePlayer({spots.front().Offset(-4, 0, 0)});
+    EnterVehicle(PlaceVehicle(swatVan, spots.front()));
+    for (const plan::Spot& spot : spots) {
+        MoveVehicle({spot.position.WithY(plan::groundLevel + 0.4f), spot.yaw});
+        RunFor(1.5f);
+        LookAround(spot.position);
+        const std::optional<std::string> fault = Fault();
+        EXPECT_FALSE(fault) << *fault;
+        EXPECT_GT(Distance(Controller().CarCamera->Camera->position(), Vehicle().cameraFocus->position()),
+                  0.9f * Vehicle().viewDistance)
+            << "at " << testing::PrintToString(spot.position);
+    }
+    Shot("camera-van-under-boughs");
 }
 
 INSTANTIATE_TEST_SUITE_P(Town, FollowCamera, ::testing::ValuesIn(everywhere),

@@ -119,8 +119,10 @@ CameraView::Found CameraView::Search(Vec3 eye, const Vec3 (&corners)[4], Vec3 ta
                 found.renderer = renderer;
                 const Vec3 at = (triangle.a + triangle.b + triangle.c) / 3;
                 found.fault = fmt::format(
-                    "{} {} at ({:.1f}, {:.1f}, {:.1f}), the eye {:.1f} m above the ground at ({:.1f}, {:.1f}, {:.1f})",
-                    fault, renderer->object().Path(), at.x, at.y, at.z, eye.y - plan::groundLevel, eye.x, eye.y, eye.z);
+                    "{} {} at ({:.1f}, {:.1f}, {:.1f}), the eye {:.1f} m above the ground at "
+                    "({:.1f}, {:.1f}, {:.1f}), the car's focus at ({:.1f}, {:.1f}, {:.1f})",
+                    fault, renderer->object().Path(), at.x, at.y, at.z, eye.y - plan::groundLevel, eye.x, eye.y, eye.z,
+                    target.x, target.y, target.z);
                 return found;
             }
         }

@@ -54,11 +54,14 @@ std::vector<Volume> SolidsOf(const Quarter& quarter) {
     return solids;
 }
 
-/// Crowns of leaves, awnings and porch roofs. Street furniture brings its own, which it loses when it breaks.
+/// Crowns of leaves, awnings, porches, eaves and cornices. Street furniture brings its own, which it loses when it
+/// breaks.
 std::vector<Bounds> CameraObstaclesOf(const Quarter& quarter) {
     std::vector<Bounds> boxes;
-    for (const Building& building : quarter.buildings)
+    for (const Building& building : quarter.buildings) {
         std::ranges::copy(OverheadOf(building), std::back_inserter(boxes));
+        std::ranges::copy(RoofEdgesOf(building), std::back_inserter(boxes));
+    }
     for (const Prop& prop : quarter.props) {
         const std::optional<Bounds> box = CameraObstacleOf(prop);
         if (box && TypeOf(prop.kind).role != PropType::Role::Breakable) boxes.push_back(*box);

@@ -6,10 +6,12 @@ namespace corvadine::content::town {
 
 /// Walls and roofs, for `FacadeMaterial()`. From afar it does without cornices and doors.
 void AddShell(MeshBuilder& mesh, const Building& building, Nearness nearness);
+/// Round the eaves and cornices that stand out past its walls, and what they carry, in world space.
+std::vector<Bounds> RoofEdgesOf(const Building& building);
 
 /// What is only seen of a street front from close by, for `SolidMaterial()`: awnings, signs, balconies, porches.
 void AddTrimmings(MeshBuilder& mesh, const Building& building, Side side);
-/// The awnings and porch roofs of its street fronts, which jut out over the heads of passers-by, in world space.
+/// The awnings and porches of its street fronts, which jut out of its walls, in world space.
 std::vector<Bounds> OverheadOf(const Building& building);
 
 /// The frame of a wall for someone who looks at it: the origin in the middle of its foot, x to the right, z into it.

@@ -59,9 +59,18 @@ void AddWall(MeshBuilder& mesh, const Building& building, const Tier& tier, Side
     addBays(door + doorBays, bays, tier.facade, tier.color);
 }
 
+/// How far a pitched roof reaches out past its walls.
+constexpr float eavesOverhang = 0.5f;
+constexpr float parapetHeight = 0.7f;
+
+/// How far the cornice under a flat roof stands out from the wall.
+float CorniceOf(const Building& building) {
+    return building.kind == Kind::Tower ? 0.2f : 0.35f;
+}
+
 /// A cornice that stands out from the wall and goes on up as a parapet round a flat roof.
 void AddParapet(MeshBuilder& mesh, const Volume& box, float overhang, Color stone, Color roof) {
-    constexpr float height = 0.7f, thickness = 0.4f;
+    constexpr float height = parapetHeight, thickness = 0.4f;
     const Area outer = box.area.Grown(overhang), inner = box.area.Grown(-thickness);
     AddBand(mesh, box.area, box.top, outer, box.top + overhang, Plain(stone.Shaded(0.9f)));
     AddBand(mesh, outer, box.top + overhang, outer, box.top + height, Plain(stone));
@@ -76,7 +85,7 @@ void AddPitchedRoof(MeshBuilder& mesh, const Building& building, Nearness nearne
     const bool alongX = area.Width() >= area.Depth(), industrial = building.kind == Kind::Warehouse;
     const auto onEaves = mesh.At(area.CenterAt(building.Top().top), {0, alongX ? 0.f : 90.f, 0});
     const float length = std::max(area.Width(), area.Depth()) / 2, span = std::min(area.Width(), area.Depth()) / 2;
-    const float rise = building.RoofHeight(), overhang = 0.5f;
+    const float rise = building.RoofHeight(), overhang = eavesOverhang;
     const float x = length + overhang, z = span + overhang, eaves = nearness == Nearness::Near ? 0.18f : 0;
     const float ridge = building.roof == Roof::Hip ? length - span * 0.9f : x;
     const Finish covering = FinishOf(industrial ? Facade::Ribbed : Facade::RoofTiles, building.roofColor);
@@ -151,9 +160,11 @@ void AddFlatRoofs(MeshBuilder& mesh, const Building& building, Nearness nearness
         if (nearness == Nearness::Far || building.roof == Roof::Bare) {
             AddTop(mesh, solid.area, solid.top, Plain(building.roofColor));
         } else if (building.kind == Kind::Tower) {
-            AddParapet(mesh, solid, 0.2f, Lerp(building.tiers.front().color, palette::white, 0.5f), building.roofColor);
+            AddParapet(mesh, solid, CorniceOf(building), Lerp(building.tiers.front().color, palette::white, 0.5f),
+                       building.roofColor);
         } else {
-            AddParapet(mesh, solid, 0.35f, Lerp(building.tiers.back().color, palette::white, 0.7f), building.roofColor);
+            AddParapet(mesh, solid, CorniceOf(building), Lerp(building.tiers.back().color, palette::white, 0.7f),
+                       building.roofColor);
         }
     }
     if (building.kind == Kind::Tower) AddCrown(mesh, building);
@@ -169,6 +180,24 @@ int BaysOf(const Tier& tier, Side side) {
     const float bays = LengthOf(tier.box.area, side) / BayWidthOf(tier.facade);
     // A door needs a bay in the very middle.
     return tier.door ? 2 * FloorToInt(bays / 2) + 1 : std::max(RoundToInt(bays), 1);
+}
+
+std::vector<Bounds> RoofEdgesOf(const Building& building) {
+    std::vector<Bounds> boxes;
+    const auto around = [&](const Volume& solid, float overhang, float height) {
+        const Area rim = solid.area.Grown(overhang);
+        boxes.push_back({{rim.minX, solid.top, rim.minZ}, {rim.maxX, solid.top + height, rim.maxZ}});
+    };
+    switch (building.roof) {
+    case Roof::Gable:
+    case Roof::Hip: around(building.Top(), eavesOverhang, building.RoofHeight()); break;
+    case Roof::Flat:
+        for (const Volume& solid : building.Solids()) around(solid, CorniceOf(building), parapetHeight);
+        break;
+    case Roof::Sawtooth:
+    case Roof::Bare: break;
+    }
+    return boxes;
 }
 
 void AddShell(MeshBuilder& mesh, const Building& building, Nearness nearness) {

@@ -32,8 +32,9 @@ struct Awning {
 struct Porch {
     static constexpr float half = 1.35f, reach = 1.5f, eaves = 2.55f, rise = 0.8f, overhang = 0.25f;
 
+    /// The roof and the posts that carry it.
     static constexpr Bounds Box() {
-        return {{-half - overhang, eaves, -reach - 0.15f}, {half + overhang, eaves + rise, 0}};
+        return {{-half - overhang, 0, -reach - 0.15f}, {half + overhang, eaves + rise, 0}};
     }
 };
 

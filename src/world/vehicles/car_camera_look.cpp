@@ -4,6 +4,7 @@
 #include "core/profile/player_data.h"
 #include "platform/physics/casts.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
 #include "player/camera/camera_follow_target.h"
 #include "player/controls/fp_button.h"
 #include "player/controls/fp_lookpad.h"
@@ -25,6 +26,14 @@ constexpr float maxPitchDegrees = 30;
 /// World heights.
 constexpr float lowestCamera = -0.5f;
 constexpr float highestCamera = 200;
+/// How many parts of its own vehicle the view may look past on its way out from the focus.
+constexpr int ownPartsLookedPast = 3;
+/// Metres, past a part of its own vehicle.
+constexpr float pastOwnPart = 0.01f;
+/// Boards, sills and lamps stand this far out of the walls that stop the camera.
+constexpr float wallDetail = 0.1f;
+/// Shares of its height above the focus at which a view that is hemmed in tries for more room.
+constexpr float lowerViews[] = {0.5f, 0};
 
 }  // namespace
 
@@ -143,6 +152,60 @@ void CAR_CameraLook::PlaceCamera() {
     } else {
         view.SetPosition(Lerp(view.Position(), place, maxReturnSpeed * Time::step));
     }
+    KeepViewClear();
+}
+
+// The obstacle test looks along a line that is lower than the camera, and the camera moves there gradually, so it
+// would come to stand under an awning's cloth or behind a branch. The picture begins at the near plane, which lies
+// within a sphere round its middle, on the line from the eye to the focus: the sweep of that sphere from the focus is
+// kept clear, so that nothing is cut open or stands between the picture and the car.
+void CAR_CameraLook::KeepViewClear() {
+    const corvadine::Camera* lens = Camera->Get<corvadine::Camera>();
+    Transform& view = Camera->transform();
+    const Vec3 offset = view.Position() - position();
+    const float distance = Length(offset);
+    if (!lens || distance <= lens->nearClip) return;
+    const float picture = distance - lens->nearClip;
+    const float halfHeight = lens->nearClip * std::tan(Radians(lens->fieldOfView) / 2);
+    const float reach = Length(Vec2{halfHeight * lens->Aspect(), halfHeight}) + wallDetail;
+
+    const bool crowded = StartsAmongObstacles(reach);
+    const auto room = [&](Vec3 direction) {
+        const float swept = ClearanceAlong(direction, picture, reach);
+        // A sphere does not see what it starts in, such as boughs just above the roof: along the line, the near plane
+        // keeps its reach from them.
+        return crowded ? std::min(swept, std::max(0.f, ClearanceAlong(direction, picture, 0) - reach)) : swept;
+    };
+    Vec3 direction = offset / distance;
+    float clear = room(direction);
+    if (clear >= picture) return;
+    // Under boughs or an awning there may be more room lower down, behind the car rather than above it.
+    for (float rise : lowerViews) {
+        const Vec3 lower = Normalized(direction.WithY(offset.y / distance * rise));
+        if (const float more = room(lower); more > clear) direction = lower, clear = more;
+    }
+    view.SetPosition(position() + direction * (std::min(clear, picture) + lens->nearClip));
+}
+
+float CAR_CameraLook::ClearanceAlong(Vec3 direction, float distance, float radius) const {
+    float clear = 0;
+    for (int part = 0; part < ownPartsLookedPast; ++part) {
+        const Vec3 from = position() + direction * clear;
+        const auto hit = radius > 0
+                             ? CastSphere(from, radius, direction, distance - clear, obstacleLayers, Triggers::Ignore)
+                             : CastRay(from, direction, distance - clear, obstacleLayers, Triggers::Ignore);
+        if (!hit) return distance;
+        clear += hit->distance;
+        if (&hit->object() != &vehicle->object()) return clear;
+        clear += pastOwnPart;
+        if (clear >= distance) return distance;
+    }
+    return clear;
+}
+
+bool CAR_CameraLook::StartsAmongObstacles(float radius) const {
+    return std::ranges::any_of(OverlapSphere(position(), radius, obstacleLayers, Triggers::Ignore),
+                               [&](const Ref<Collider>& collider) { return &collider->Whole() != &vehicle->object(); });
 }
 
 }  // namespace corvadine

@@ -46,6 +46,11 @@ private:
     void LookAlong(Vec3 direction);
     void KeepClearOfWalls();
     void PlaceCamera();
+    void KeepViewClear();
+    /// How far a sphere of this radius may be swept from the focus this way before it meets something other than its
+    /// own vehicle.
+    float ClearanceAlong(Vec3 direction, float distance, float radius) const;
+    bool StartsAmongObstacles(float radius) const;
 
     Ref<VehicleInfo> vehicle;
     /// The control set of that vehicle.

@@ -49,11 +49,12 @@ void Pond(MeshBuilder& mesh, int) {
 }
 
 void Bandstand(MeshBuilder& mesh, int) {
-    constexpr int sides = 8;
+    constexpr int sides = bandstandSides;
     mesh.Cylinder({}, {0, 0.25f, 0}, 5, palette::marble, sides);
     for (int side = 0; side < sides; ++side) {
         const auto turned = mesh.At({}, {0, (static_cast<float>(side) + 0.5f) * 360 / sides, 0});
-        Strut(mesh, {0, 0.2f, 4.4f}, {0, 4, 4.4f}, 0.16f, palette::white);
+        Strut(mesh, {0, 0.2f, bandstandColumnRing}, {0, bandstandColumnTop, bandstandColumnRing}, 0.16f,
+              palette::white);
     }
     mesh.Lathe({{0, 4.2f}, {4.6f, 4.1f}, {4.6f, 3.8f}, {4.75f, 3.8f}, {4.75f, 4.2f}},
                Finish(palette::cream).LitAtNight(0.8f), sides, Shading::Flat);

@@ -19,6 +19,10 @@ inline constexpr Vec3 lighthouseBulb{0, 25.4f, 0};
 /// Inside the rim.
 inline constexpr Vec2 pondSize{36, 20};
 inline constexpr float pondWaterLevel = 0.25f;
+/// The columns that carry a bandstand's roof stand round a ring, between the corners of its floor.
+inline constexpr int bandstandSides = 8;
+inline constexpr float bandstandColumnRing = 4.4f;
+inline constexpr float bandstandColumnTop = 4;
 
 void StreetLamp(MeshBuilder& mesh, int variant);
 void Lantern(MeshBuilder& mesh, int variant);

@@ -61,8 +61,15 @@ PropType Describe(PropKind kind) {
                  Standing({pond.x + 1.6f, 0.5f, 0.8f}, 0, -pond.y / 2 - 0.4f),
                  Standing({0.8f, 0.5f, pond.y}, pond.x / 2 + 0.4f), Standing({0.8f, 0.5f, pond.y}, -pond.x / 2 - 0.4f),
                  Post(1.6f, 4.5f)}};
-    case PropKind::Bandstand:
-        return {Landmark, model::Bandstand, 1, {Post(8.4f, 0.25f)}, {{0, 4.6f, 0}, 5.2f}, {{0, 3, 0}, 13}};
+    case PropKind::Bandstand: {
+        std::vector<Bounds> solids{Post(8.4f, 0.25f)};
+        for (int side = 0; side < model::bandstandSides; ++side) {
+            const Vec3 column = Quat::Yaw((static_cast<float>(side) + 0.5f) * 360 / model::bandstandSides) *
+                                Vec3{0, 0, model::bandstandColumnRing};
+            solids.push_back(Post(0.3f, model::bandstandColumnTop, column.x, column.z));
+        }
+        return {Landmark, model::Bandstand, 1, solids, {{0, 4.6f, 0}, 5.2f}, {{0, 3, 0}, 13}};
+    }
     case PropKind::Tank: return {Large, model::Tank, 2, {Post(8.8f, 9)}, {}, {}, model::Tank};
     case PropKind::Crane: return {Landmark, model::Crane, 2, Legs(1, 22, 6, 3.6f), {}, {{0, 8, 0}, 18}};
     case PropKind::Freighter: return {Landmark, model::Freighter, 2, {Standing({16, 7, 76}, 0, -4)}};

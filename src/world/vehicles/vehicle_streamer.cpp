@@ -86,6 +86,9 @@ VehicleInfo* VehicleStreamer::SpawnVehicle(int model, Vec3 position, float angle
     vehicle->transform().SetPose(position, Quat::Yaw(angle));
     vehicle->dice = RandomStreamAt("vehicle", position);
     vehicle->SetFuel(vehicle->dice.Range(leastFuel, mostFuel));
+    // A pooled vehicle is as it was left, which may have been far from the player.
+    if (instantSpawn && SqrDistance(PlayerPosition::Instance()->position(), position) < ScriptStreamDistance())
+        vehicle->SetEnabled(true);
     vehicle->object().SetActive(instantSpawn);
     return vehicle;
 }
@@ -107,9 +110,11 @@ void VehicleStreamer::ForceUnstream(const std::vector<int>& vehicles) {
     }
 }
 
+// Examined a few at a time, the cars beside him would come in one by one during his first second in the street.
 void VehicleStreamer::ResumeVehicleStreaming() {
     object().SetActive(true);
     streamDistance = Square(defaultStreamDistance);
+    Stream(0, Count(spawnedVehicles));
 }
 
 void VehicleStreamer::UnstreamAllVehicles() {
@@ -244,19 +249,25 @@ bool VehicleStreamer::Examine(int index) {
     VehicleInfo& vehicle = *spawnedVehicles[index].vehicleInfo;
     const bool visible = spawnedVehicles[index].visible;
     const float sqrDistance = SqrDistance(PlayerPosition::Instance()->position(), vehicle.position());
-    const float scriptStreamDistance = Square(defaultStreamDistance) * scriptDistanceShare;
 
     if (visible && sqrDistance >= streamDistance && !MayStay(vehicle)) return StreamOut(index);
-    if (!visible && sqrDistance < streamDistance) {
-        spawnedVehicles[index].visible = true;
-        vehicle.object().SetActive(true);
-    } else if (sqrDistance < scriptStreamDistance) {
+    if (sqrDistance < ScriptStreamDistance()) {
         vehicle.SetEnabled(true);
     } else if (!vehicle.trafficVehicle) {
         vehicle.SetEnabled(false);
         vehicle.carAudio->ForceStop();
     }
+    // Its component is set first, so that it is whole from its first frame: one left off since it was far away would
+    // let a person walk into it until its next turn.
+    if (!visible && sqrDistance < streamDistance) {
+        spawnedVehicles[index].visible = true;
+        vehicle.object().SetActive(true);
+    }
     return false;
+}
+
+float VehicleStreamer::ScriptStreamDistance() const {
+    return Square(defaultStreamDistance) * scriptDistanceShare;
 }
 
 bool VehicleStreamer::StreamOut(int index) {

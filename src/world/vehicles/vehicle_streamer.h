@@ -58,7 +58,8 @@ public:
     void ForceUnstream(const std::vector<int>& vehicles);
 
     void PauseVehicleStreaming() { streamDistance = 0; }
-    /// Also wakes the streamer's object, which sleeps from its start until then.
+    /// Also wakes the streamer's object, which sleeps from its start until then, and brings in at once every vehicle
+    /// near the player, who is about to see the street.
     void ResumeVehicleStreaming();
     /// Examines every vehicle at once. While paused, that clears the streets and puts the parked ones back.
     void UnstreamAllVehicles();
@@ -103,6 +104,8 @@ private:
     /// Returns whether the entry is to leave the live list.
     bool Examine(int index);
     bool StreamOut(int index);
+    /// Squared metres within which a vehicle's own component runs.
+    float ScriptStreamDistance() const;
     void ResetStatic(int index);
     void CheckIfSavedInGarage(VehicleInfo& vehicle);
     void SwitchNightLights(bool on) const;

@@ -46,7 +46,11 @@ CollisionMeshPtr CollisionMeshOf(void (*model)(MeshBuilder&, int), int block) {
 
 std::vector<Volume> SolidsOf(const Quarter& quarter) {
     std::vector<Volume> solids;
-    for (const Building& building : quarter.buildings) std::ranges::copy(building.Solids(), std::back_inserter(solids));
+    for (const Building& building : quarter.buildings) {
+        std::ranges::copy(building.Solids(), std::back_inserter(solids));
+        for (const Bounds& post : PorchPostsOf(building))
+            solids.push_back({{post.min.x, post.min.z, post.max.x, post.max.z}, post.min.y, post.max.y});
+    }
     for (const Prop& prop : quarter.props) {
         if (TypeOf(prop.kind).role != PropType::Role::Breakable)
             std::ranges::copy(town::SolidsOf(prop), std::back_inserter(solids));

@@ -13,6 +13,9 @@ std::vector<Bounds> RoofEdgesOf(const Building& building);
 void AddTrimmings(MeshBuilder& mesh, const Building& building, Side side);
 /// The awnings and porches of its street fronts, which jut out of its walls, in world space.
 std::vector<Bounds> OverheadOf(const Building& building);
+/// The posts that carry the porches of a house's street fronts, which stop whoever runs or drives into them, in world
+/// space.
+std::vector<Bounds> PorchPostsOf(const Building& building);
 
 /// The frame of a wall for someone who looks at it: the origin in the middle of its foot, x to the right, z into it.
 Pose WallFrame(const Volume& box, Side side);

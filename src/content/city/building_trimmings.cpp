@@ -31,10 +31,16 @@ struct Awning {
 /// The roof over a house's front door.
 struct Porch {
     static constexpr float half = 1.35f, reach = 1.5f, eaves = 2.55f, rise = 0.8f, overhang = 0.25f;
+    static constexpr float postWidth = 0.14f;
 
     /// The roof and the posts that carry it.
     static constexpr Bounds Box() {
         return {{-half - overhang, 0, -reach - 0.15f}, {half + overhang, eaves + rise, 0}};
+    }
+
+    /// One of the two posts at its front corners; the other is its mirror image.
+    static constexpr Bounds Post() {
+        return Bounds::Around({half - 0.1f, eaves / 2, 0.12f - reach}, {postWidth, eaves, postWidth});
     }
 };
 
@@ -148,7 +154,8 @@ void TrimHouse(MeshBuilder& mesh, const Building& house, Side side) {
     mesh.Box({0.95f, 2, -0.08f}, {0.18f, 0.28f, 0.16f}, Finish(palette::lamplight).LitAtNight());
     mesh.Panel({0, 0.72f, -0.02f}, {1.05f, 1.24f}, house.accent);
     mesh.OnBothSides([&] {
-        mesh.Block({half - 0.1f, 0, 0.12f - reach}, {0.14f, eaves, 0.14f}, palette::white);
+        const Bounds post = Porch::Post();
+        mesh.Block(post.Center().WithY(0), post.Size(), palette::white);
         mesh.Block({LengthOf(ground.box.area, side) / 2 - 0.06f, 0, 0.06f},
                    {0.2f, house.Top().top - ground.box.bottom, 0.2f}, palette::white);
     });
@@ -194,6 +201,19 @@ std::vector<Bounds> OverheadOf(const Building& building) {
         for (const Awning& awning : AwningsOf(building, side)) boxes.push_back(awning.Box().Placed(wall));
     }
     return boxes;
+}
+
+std::vector<Bounds> PorchPostsOf(const Building& building) {
+    std::vector<Bounds> posts;
+    if (building.kind != Kind::House) return posts;
+    for (Side side : allSides) {
+        if (!building.FacesStreet(side)) continue;
+        const Pose wall = WallFrame(building.tiers.front().box, side);
+        const Bounds right = Porch::Post(),
+                     left{{-right.max.x, right.min.y, right.min.z}, {-right.min.x, right.max.y, right.max.z}};
+        for (const Bounds& post : {left, right}) posts.push_back(post.Placed(wall));
+    }
+    return posts;
 }
 
 void AddTrimmings(MeshBuilder& mesh, const Building& building, Side side) {

@@ -23,6 +23,8 @@ inline constexpr float pondWaterLevel = 0.25f;
 inline constexpr int bandstandSides = 8;
 inline constexpr float bandstandColumnRing = 4.4f;
 inline constexpr float bandstandColumnTop = 4;
+/// The top of a parasol's pole, where its shade meets.
+inline constexpr float parasolHeight = 2.55f;
 
 void StreetLamp(MeshBuilder& mesh, int variant);
 void Lantern(MeshBuilder& mesh, int variant);

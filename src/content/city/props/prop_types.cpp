@@ -48,7 +48,8 @@ PropType Describe(PropKind kind) {
     case PropKind::Barrels: return {Small, model::Barrels, 3, {Standing({1.3f, 0.95f, 1.2f})}};
     case PropKind::Bollard: return {Small, model::Bollard, 1, {Post(0.4f, 0.6f)}};
     case PropKind::Boulder: return {Large, model::Boulder, 4, {Standing({2.3f, 0.85f, 1.8f})}, {}, {}, model::Boulder};
-    case PropKind::Parasol: return {Small, model::Parasol, 4, {}, {{0, 2.2f, 0}, 1.4f}};
+    case PropKind::Parasol:
+        return {Breakable, model::Parasol, 4, {Post(0.12f, model::parasolHeight)}, {{0, 2.2f, 0}, 1.4f}};
     case PropKind::BeachHut: return {Small, model::BeachHut, 5, {Standing({2.6f, 2.6f, 3})}};
     case PropKind::LifeguardTower:
         return {Small, model::LifeguardTower, 1, Legs(0.2f, 2.4f, 1.2f, 1.2f), {{0, 3.5f, 0}, 1.8f}};
@@ -135,15 +136,20 @@ std::optional<Bounds> CameraObstacleOf(const Prop& prop) {
     constexpr float headHeight = 1.8f;
     const PropType& type = TypeOf(prop.kind);
     const Pose pose{prop.spot.position, prop.spot.Rotation()};
+    std::optional<Bounds> around;
     if (type.role == PropType::Role::Breakable) {
         const Bounds& post = type.solids.front();
-        return Post(std::max(post.Size().x, thickPost), post.Size().y).Placed(pose, prop.scale);
+        around = Post(std::max(post.Size().x, thickPost), post.Size().y).Placed(pose, prop.scale);
+        // Unless it holds up a shade, as a parasol does, which is as much in the way.
+        if (type.crown.radius == 0) return around;
     }
     const float foot = type.crown.radius > 0 ? LeavesFoot(prop) : headHeight;
     Bounds above = MeshOf(prop).bounds.Placed(pose, prop.scale);
     above.min.y = std::max(above.min.y, prop.spot.position.y + foot * prop.scale.y);
-    if (above.max.y <= above.min.y) return std::nullopt;
-    return above;
+    if (above.max.y <= above.min.y) return around;
+    if (!around) return above;
+    around->Include(above);
+    return around;
 }
 
 std::vector<Volume> SolidsOf(const Prop& prop) {

@@ -59,7 +59,7 @@ void AddProp(MeshBuilder& mesh, const Prop& prop, Nearness nearness = Nearness::
 /// Its type's solids, where it stands.
 std::vector<Volume> SolidsOf(const Prop& prop);
 /// Where the follow camera may not go, where it stands: round all of it above the heads of passers-by and its crown of
-/// leaves, or, for street furniture, a thick post.
+/// leaves, or, for street furniture, a thick post and whatever shade it holds up.
 std::optional<Bounds> CameraObstacleOf(const Prop& prop);
 
 }  // namespace corvadine::content::town

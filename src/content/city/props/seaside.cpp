@@ -51,10 +51,11 @@ void Bollard(MeshBuilder& mesh, int) {
 
 void Parasol(MeshBuilder& mesh, int variant) {
     constexpr int gores = 8;
-    mesh.Cylinder({}, {0, 2.55f, 0}, 0.035f, palette::white, 4, Ends::Open);
+    constexpr float top = parasolHeight;
+    mesh.Cylinder({}, {0, top, 0}, 0.035f, palette::white, 4, Ends::Open);
     for (int gore = 0; gore < gores; ++gore) {
         const auto turned = mesh.At({}, {0, static_cast<float>(gore) * 360 / gores, 0});
-        Sail(mesh, {0, 2.55f, 0}, {-0.6f, 2.05f, 1.45f}, {0.6f, 2.05f, 1.45f},
+        Sail(mesh, {0, top, 0}, {-0.6f, 2.05f, 1.45f}, {0.6f, 2.05f, 1.45f},
              gore % 2 ? palette::white : holidayColors[variant]);
     }
     mesh.OnBothSides([&] {

@@ -1,0 +1,152 @@
+#include "content/city/building_mesh.h"
+#include "content/city/city.h"
+#include "content/plan/island.h"
+#include "platform/physics/rigid_body.h"
+#include "support/play.h"
+#include "world/streaming/light_hit_destroy.h"
+#include "world/vehicles/vehicle_info.h"
+
+namespace corvadine {
+namespace {
+
+using namespace content::town;
+
+constexpr int saloon = 101;
+/// From its middle to its nose and to its side, and a little over.
+constexpr float carHalfLength = 2.5f, carHalfWidth = 1;
+/// How far back a car sets off from what it makes for.
+constexpr float runUp = carHalfLength + 1.5f;
+
+/// Something thin that stands in the way, and where a man and a car set off to go into it, straight ahead.
+struct Obstacle {
+    Vec3 foot;
+    plan::Spot walker, car;
+};
+
+Vec3 Heading(const plan::Spot& start) {
+    return start.Forward();
+}
+
+/// Nothing else stands within a breadth of the line, and it runs over dry land.
+bool WayIsClear(Vec3 from, Vec3 to, float halfWidth, const Obstacle& obstacle) {
+    static const std::vector<plan::Volume> solids = [] {
+        std::vector<plan::Volume> all = content::CityObstacles();
+        for (const Quarter& quarter : Quarters()) {
+            for (const Prop& prop : quarter.props) std::ranges::copy(SolidsOf(prop), std::back_inserter(all));
+        }
+        for (const plan::Plot& plot : plan::Plots()) all.push_back({plot.area, plan::groundLevel - 1, 100});
+        return all;
+    }();
+    const Vec3 across = Cross(Vec3::up, Normalized(to - from)) * halfWidth;
+    for (float share = 0; share <= 1; share += 0.05f) {
+        for (float aside : {-1.f, 0.f, 1.f}) {
+            const Vec3 point = Lerp(from, to, share) + across * aside;
+            if (Distance(point.XZ(), obstacle.foot.XZ()) < 0.5f) continue;
+            if (!plan::IsLand(point) || std::ranges::any_of(solids, [&](const plan::Volume& solid) {
+                    return solid.Contains(point.WithY(plan::groundLevel + 0.5f));
+                }))
+                return false;
+        }
+    }
+    return true;
+}
+
+/// A post at the front corner of a porch. A man makes for it from the doorstep, along the front of the house, and a car
+/// drives through the garden gate at the house with the post before its nose, just in from its side.
+Obstacle APorchPost() {
+    for (const Quarter& quarter : Quarters()) {
+        for (const Building& building : quarter.buildings) {
+            const std::vector<Bounds> posts = PorchPostsOf(building);
+            for (std::size_t pair = 0; pair + 1 < posts.size(); pair += 2) {
+                const Vec3 foot = posts[pair].Center().WithY(plan::groundLevel);
+                const Vec3 middle = Lerp(foot, posts[pair + 1].Center().WithY(plan::groundLevel), 0.5f);
+                const Area& walls = building.Footprint();
+                const Vec3 wall{Clamp(middle.x, walls.minX, walls.maxX), middle.y,
+                                Clamp(middle.z, walls.minZ, walls.maxZ)};
+                const Vec3 inwards = Normalized(wall - middle), doorwards = Normalized(middle - foot);
+                const Vec3 lane = foot + doorwards * 0.75f;
+                const Obstacle obstacle{foot, {middle, YawOf(-doorwards)}, {lane - inwards * runUp, YawOf(inwards)}};
+                if (WayIsClear(middle, foot - doorwards * 3, 0.4f, obstacle) &&
+                    WayIsClear(obstacle.car.position - inwards * carHalfLength, lane, carHalfWidth, obstacle))
+                    return obstacle;
+            }
+        }
+    }
+    throw std::logic_error("no porch post can be reached from the street");
+}
+
+/// A parasol on the beach, walked and driven at from inland.
+Obstacle AParasol() {
+    for (const Quarter& quarter : Quarters()) {
+        for (const Prop& prop : quarter.props) {
+            if (prop.kind != PropKind::Parasol) continue;
+            const Vec3 foot = prop.spot.position, seawards = prop.spot.Forward();
+            const plan::Spot start{foot - seawards * runUp, prop.spot.yaw};
+            const Obstacle obstacle{foot, start, start};
+            if (WayIsClear(start.position - seawards * carHalfLength, foot + seawards * carHalfLength, carHalfWidth,
+                           obstacle))
+                return obstacle;
+        }
+    }
+    throw std::logic_error("no parasol can be reached");
+}
+
+struct Case {
+    const char* name;
+    Obstacle (*find)();
+    /// As the other light street furniture does.
+    bool breaksUnderAHit;
+};
+
+const Case obstacles[] = {
+    {"PorchPost", APorchPost, false},
+    {"Parasol", AParasol, true},
+};
+
+class SolidThings : public Play, public testing::WithParamInterface<Case> {
+protected:
+    /// How far past the obstacle's foot he, or his car, has gone since he set off from there.
+    static float Past(const Obstacle& obstacle, const plan::Spot& start) {
+        return Dot(Here() - obstacle.foot, Heading(start));
+    }
+};
+
+TEST_P(SolidThings, StopAManAndACarThatMakeForThem) {
+    const Obstacle obstacle = GetParam().find();
+    StartAs(Robber, obstacle.walker);
+    EmptyTheStreets();
+    KeepAlive();
+
+    PlacePlayer(obstacle.walker);
+    Face(obstacle.foot + Vec3::up * 1.6f);
+    PressKey(Key::W);
+    RunFor(3);
+    ReleaseKey(Key::W);
+    EXPECT_LT(Past(obstacle, obstacle.walker), -0.2f) << "he walked through it";
+
+    EnterVehicle(PlaceVehicle(saloon, obstacle.car));
+    Vehicle().Body().SetVelocity(Heading(obstacle.car) * 3);
+    RunFor(2);
+    Shot(std::string("city-a-car-against-a-") + GetParam().name);
+    EXPECT_LT(Past(obstacle, obstacle.car), 0.6f - carHalfLength) << "the car went into it";
+    if (!GetParam().breaksUnderAHit) return;
+
+    const auto props = FindAll<LightHitDestroy>();
+    LightHitDestroy& prop = **std::ranges::min_element(
+        props, {}, [&](const LightHitDestroy* each) { return Distance(each->position(), obstacle.foot); });
+    ASSERT_LT(Distance(prop.position(), obstacle.foot), 0.1f);
+    EXPECT_FALSE(prop.IsDestroyed()) << "a nudge broke it";
+    MoveVehicle(obstacle.car);
+    Vehicle().Body().SetVelocity(Heading(obstacle.car) * 8);
+    PressKey(Key::W);
+    WaitUntil("the crash", [&] { return prop.IsDestroyed(); }, 5);
+    ReleaseKey(Key::W);
+    RunFor(0.3f);
+    EXPECT_GT(Kph(), 8) << "the car ploughs on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, SolidThings, testing::ValuesIn(obstacles),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace corvadine

@@ -13,6 +13,7 @@
 #include "jobs/framework/site_elements.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/occluders.h"
 #include "player/effects/breakable_pane.h"
 #include "player/effects/the_glass_break.h"
 
@@ -135,6 +136,11 @@ void AddProps(const Premises& premises, const ShowCaseModels& cases) {
 SiteObjects BuildSite(const plan::Site& site, const SiteModels& models) {
     Object& facade = NewObject(fmt::format("{} facade", site.name), site.front);
     facade.Add<MeshRenderer>(models.facade, SolidMaterial());
+    // Where the rooms lie below the street, the building is solid from the pavement to its roof.
+    if (site.hasInterior) {
+        facade.Add<Occluders>().boxes = {
+            plan::Volume{site.building, site.front.y, site.front.y + site.height}.ToBounds()};
+    }
 
     const Premises premises{site, NewObject(fmt::format("{} premises", site.name), site.front)};
     AddCollider(premises.root, "Walls", Layer::Default, models.walls);

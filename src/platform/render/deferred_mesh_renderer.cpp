@@ -28,6 +28,10 @@ const Bounds& DeferredMeshRenderer::WorldBounds() {
     return bounds;
 }
 
+const Bounds& DeferredMeshRenderer::DrawnBounds() {
+    return ShownMesh() ? MeshRenderer::WorldBounds() : WorldBounds();
+}
+
 void DeferredMeshRenderer::Anticipate(Vec3 eye) {
     const float range = Distance(eye, RangePoint(eye));
     const float outOfRange = std::max(minDistance - range, range - maxDistance);

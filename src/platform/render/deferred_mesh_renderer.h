@@ -16,6 +16,8 @@ public:
 
     void CutIndices(int first, int count) override;
     const Bounds& WorldBounds() override;
+    /// Once it is modelled, its mesh's own, which may lie well inside those that it was to keep within.
+    const Bounds& DrawnBounds() override;
 
 private:
     void Anticipate(Vec3 eye) override;

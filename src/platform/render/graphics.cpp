@@ -148,7 +148,7 @@ View Graphics::ComposeView(const Viewpoint& viewpoint) const {
         if (!renderer->material || !MaskHas(viewpoint.mask, renderer->object().Layer())) continue;
         renderer->Anticipate(viewpoint.eye);
         if (!viewpoint.Sees(*renderer)) continue;
-        if (!renderer->material->atInfinity && skyline.Hides(renderer->WorldBounds())) continue;
+        if (!renderer->material->atInfinity && skyline.Hides(renderer->DrawnBounds())) continue;
         queue.Begin(*renderer->material, renderer->WorldBounds(), FindLightmap(renderer->lightmapIndex),
                     renderer->lightmapScale);
         renderer->Submit(queue);

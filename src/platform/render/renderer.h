@@ -36,6 +36,8 @@ public:
     bool IsVisible() const { return visible && IsLive(); }
     /// Empty when it has nothing to show.
     virtual const Bounds& WorldBounds() = 0;
+    /// Within `WorldBounds`, and as tight round what it draws now as it knows: for asking whether something hides it.
+    virtual const Bounds& DrawnBounds() { return WorldBounds(); }
     /// Hands over its triangles for one view.
     virtual void Submit(DrawQueue& queue) = 0;
 

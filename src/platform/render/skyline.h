@@ -19,7 +19,7 @@ public:
 
 private:
     static constexpr int directions = 2048;
-    static constexpr std::array<float, 10> ringDistances{8, 14, 22, 32, 46, 64, 90, 125, 175, 250};
+    static constexpr std::array<float, 12> ringDistances{8, 14, 22, 32, 46, 64, 90, 125, 175, 250, 350, 500};
 
     /// A run of directions. It may go past either end of the circle.
     struct Sector {

@@ -124,17 +124,22 @@ TEST_F(Culling, FarMeshesAreDrawnByStandInsThatDifferFromThemByLessThanAPixel) {
 }
 
 TEST_F(Culling, BuildingsHideOnlyWhatIsWhollyBehindThem) {
-    // Two houses with an alley between them.
+    // Two houses with an alley between them, and a block across the far end of the avenue.
     NewObject("Houses").Add<Occluders>().boxes = {{{-20, -2, 20}, {4, 6, 30}}, {{8, -2, 20}, {20, 6, 30}}};
+    NewObject("Block").Add<Occluders>().boxes = {{{-200, -2, 300}, {200, 30, 330}}};
     MeshRenderer& cube = AddCube({});
     const struct {
         const char* where;
         Vec3 position;
         bool drawn;
     } cases[] = {
-        {"behind", {0, 0, 60}, false},         {"behind and nearly as high as the roof line", {0, 16, 60}, false},
-        {"in front", {0, 0, 18}, true},        {"showing over the roof", {0, 17.8f, 60}, true},
-        {"down the alley", {14, 0, 60}, true}, {"beside them", {-61, 0, 60}, true},
+        {"behind", {0, 0, 60}, false},
+        {"behind and nearly as high as the roof line", {0, 16, 60}, false},
+        {"in front", {0, 0, 18}, true},
+        {"showing over the roof", {0, 17.8f, 60}, true},
+        {"down the alley", {14, 0, 60}, true},
+        {"beside them", {-61, 0, 60}, true},
+        {"down the alley behind the far block", {112, 0, 480}, false},
     };
     for (const auto& [where, position, drawn] : cases) {
         cube.transform().SetPosition(position);
@@ -144,6 +149,14 @@ TEST_F(Culling, BuildingsHideOnlyWhatIsWhollyBehindThem) {
     cube.transform().SetPosition({0, 0, 60});
     camera->transform().SetPosition({0, 12, 0});
     EXPECT_EQ(CubesDrawn(), 1) << "from above the roofs";
+
+    // Room for a sign over the roofs, which its model does not take.
+    camera->transform().SetPosition({});
+    cube.object().SetActive(false);
+    NewObject("Shop", {0, 0, 60})
+        .Add<DeferredMeshRenderer>(Bounds{{-1, -1, -1}, {1, 30, 1}}, Cube, content::SolidMaterial());
+    EXPECT_EQ(CubesDrawn(), 1) << "while it is modelled";
+    EXPECT_EQ(CubesDrawn(), 0) << "once it is modelled";
 }
 
 TEST_F(Culling, CutsLeaveTheSharedMeshAloneAndGoWhenItIsAssignedAgain) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "content/city/layout/layout.h"
+#include "content/kit/materials.h"
+#include "content/kit/mesh_builder.h"
 #include "content/plan/island.h"
 #include "core/game_controller.h"
 #include "core/layers.h"
@@ -12,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/occluders.h"
 #include "platform/scene/scenes.h"
 #include "support/play.h"
 #include "world/ai/actors_manager.h"
@@ -340,6 +343,58 @@ protected:
         return sum / Square(2 * reach + 1);
     }
 };
+
+TEST_F(DrawnCity, AHeistBuiltOverItsRoomsHidesWhatIsBehindItAndNothingThatShows) {
+    content::MeshBuilder box;
+    box.Box({}, Vec3::one * 3, Color::red);
+    const MeshPtr cube = box.Build();
+    OpenMenu();
+    StartAs(Robber);
+    int solid = 0;
+    for (const plan::Site& site : plan::Sites()) {
+        if (!site.hasInterior) continue;
+        ++solid;
+        const Vec3 middle = site.building.CenterAt(site.front.y);
+        const Vec3 in = Normalized((middle - site.front).WithY(0));
+        // He stands by the door with his back to it, so that only the camera below sees the building.
+        PlacePlayer({site.front - in * 10, YawOf(-in)});
+        EmptyTheStreets();
+        RunFor(2);
+        Object* facade = FindObject(fmt::format("{} facade", site.name));
+        ASSERT_TRUE(facade && facade->Get<Occluders>()) << site.name;
+        Object& behind = NewObject("Behind", middle + in * (site.building.Depth() / 2 + 4) + Vec3{0, 1.5f, 0});
+        behind.Add<MeshRenderer>(cube, content::SolidMaterial());
+        const Vec3 eye = site.front - in * 40 + Vec3{0, 1.7f, 0};
+        Object& stand = NewObject("Onlooker", eye, Quat::LookRotation(middle + Vec3{0, site.height / 2, 0} - eye));
+        stand.Add<Camera>().depth = 10;
+        // What the cube adds to the picture's triangles.
+        const auto drawn = [&] {
+            for (int settle = 0; settle < 3; ++settle) Graphics::Current().ComposeFrame();
+            const int with = Graphics::Current().ComposeFrame().Statistics().triangles;
+            behind.SetActive(false);
+            const int without = Graphics::Current().ComposeFrame().Statistics().triangles;
+            behind.SetActive(true);
+            return with - without;
+        };
+
+        EXPECT_EQ(drawn(), 0) << site.name << ": the cube behind it is drawn";
+        const Bitmap hidden = engine->TakePicture().value();
+        facade->Get<Occluders>()->SetEnabled(false);
+        EXPECT_EQ(drawn(), cube->TriangleCount()) << site.name << " without its occluder";
+        const Bitmap open = engine->TakePicture().value();
+        facade->Get<Occluders>()->SetEnabled(true);
+        int differing = 0;
+        for (int y = 0; y < open.Height(); ++y) {
+            for (int x = 0; x < open.Width(); ++x) differing += open.At(x, y) != hidden.At(x, y);
+        }
+        EXPECT_EQ(differing, 0) << site.name << ": what is drawn differs where it shows";
+        for (Object* object : {&behind, &stand}) {
+            object->SetActive(false);
+            Destroy(*object);
+        }
+    }
+    EXPECT_GE(solid, 3);
+}
 
 TEST_F(DrawnCity, AtNightTheLampsLightThePavementAndWhoeverComesUnderThem) {
     const auto [lantern, next] = QuietestLanterns();

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "content/city/props/prop_types.h"
 
 namespace corvadine::content::town {
 
 /// Walls and roofs, for `FacadeMaterial()`. From afar it does without cornices and doors.
 void AddShell(MeshBuilder& mesh, const Building& building, Nearness nearness);
+/// A box that a gabled or hipped roof wholly encloses, half as high as the roof, for hiding what is behind it.
+std::optional<Volume> RoofCoreOf(const Building& building);
 /// Round the eaves and cornices that stand out past its walls, and what they carry, in world space.
 std::vector<Bounds> RoofEdgesOf(const Building& building);
 

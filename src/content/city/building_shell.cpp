@@ -79,15 +79,35 @@ void AddParapet(MeshBuilder& mesh, const Volume& box, float overhang, Color ston
     AddTop(mesh, inner, box.top, Plain(roof));
 }
 
+/// A gabled or hipped roof, whose ridge runs along the longer side.
+struct PitchedRoof {
+    bool alongX;
+    /// Half the top's longer and shorter sides.
+    float length, span;
+    float rise;
+    /// Half the length of the ridge over the walls.
+    float ridge;
+};
+
+PitchedRoof PitchedRoofOf(const Building& building) {
+    const Area& area = building.Top().area;
+    const float length = std::max(area.Width(), area.Depth()) / 2, span = std::min(area.Width(), area.Depth()) / 2;
+    return {.alongX = area.Width() >= area.Depth(),
+            .length = length,
+            .span = span,
+            .rise = building.RoofHeight(),
+            .ridge = building.roof == Roof::Hip ? length - span * 0.9f : length};
+}
+
 /// Builds in a frame that has the ridge along x.
 void AddPitchedRoof(MeshBuilder& mesh, const Building& building, Nearness nearness) {
     const Area& area = building.Top().area;
-    const bool alongX = area.Width() >= area.Depth(), industrial = building.kind == Kind::Warehouse;
+    const bool industrial = building.kind == Kind::Warehouse;
+    const auto [alongX, length, span, rise, ridgeOverWalls] = PitchedRoofOf(building);
     const auto onEaves = mesh.At(area.CenterAt(building.Top().top), {0, alongX ? 0.f : 90.f, 0});
-    const float length = std::max(area.Width(), area.Depth()) / 2, span = std::min(area.Width(), area.Depth()) / 2;
-    const float rise = building.RoofHeight(), overhang = eavesOverhang;
+    const float overhang = eavesOverhang;
     const float x = length + overhang, z = span + overhang, eaves = nearness == Nearness::Near ? 0.18f : 0;
-    const float ridge = building.roof == Roof::Hip ? length - span * 0.9f : x;
+    const float ridge = building.roof == Roof::Hip ? ridgeOverWalls : x;
     const Finish covering = FinishOf(industrial ? Facade::Ribbed : Facade::RoofTiles, building.roofColor);
     const Finish gable = FinishOf(industrial ? Facade::Ribbed : Facade::Siding, building.tiers.back().color);
 
@@ -106,9 +126,10 @@ void AddPitchedRoof(MeshBuilder& mesh, const Building& building, Nearness nearne
                       Plain(palette::white));
         }
     }
-    if (nearness == Nearness::Far) return;
+    // The soffit closes the roof, which would otherwise show through under its eaves.
     const Area rim{-x, -z, x, z};
     AddBand(mesh, rim.Grown(-overhang), 0, rim, 0, Plain(palette::lightGrey));
+    if (nearness == Nearness::Far) return;
     AddBand(mesh, rim, 0, rim, eaves, Plain(palette::white));
     if (!industrial)
         mesh.Block({length * 0.45f, rise * 0.3f, span * 0.3f}, {0.9f, rise * 0.7f + 0.7f, 0.7f}, Plain(palette::brick));
@@ -180,6 +201,17 @@ int BaysOf(const Tier& tier, Side side) {
     const float bays = LengthOf(tier.box.area, side) / BayWidthOf(tier.facade);
     // A door needs a bay in the very middle.
     return tier.door ? 2 * FloorToInt(bays / 2) + 1 : std::max(RoundToInt(bays), 1);
+}
+
+std::optional<Volume> RoofCoreOf(const Building& building) {
+    if (building.roof != Roof::Gable && building.roof != Roof::Hip) return {};
+    const auto [alongX, length, span, rise, ridge] = PitchedRoofOf(building);
+    // Half way up, the slopes are half as far apart as the walls, and the hips half way in from the ends.
+    const float along = (length + ridge) / 2, across = span / 2;
+    const Vec3 centre = building.Top().area.CenterAt(building.Top().top);
+    return Volume{
+        alongX ? Area::Around(centre.x, centre.z, along, across) : Area::Around(centre.x, centre.z, across, along),
+        building.Top().top, building.Top().top + rise / 2};
 }
 
 std::vector<Bounds> RoofEdgesOf(const Building& building) {

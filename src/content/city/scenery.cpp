@@ -46,6 +46,7 @@ std::vector<Bounds> OccludersOf(const Quarter& quarter) {
     std::vector<Bounds> boxes;
     for (const Building& building : quarter.buildings) {
         for (const Volume& solid : building.Solids()) boxes.push_back(BoundsOf(solid.area, solid.top));
+        if (const std::optional<Volume> roof = RoofCoreOf(building)) boxes.push_back(BoundsOf(roof->area, roof->top));
     }
     return boxes;
 }

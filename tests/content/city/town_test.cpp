@@ -13,6 +13,64 @@ std::string Describe(Vec3 point) {
     return fmt::format("at ({:.0f}, {:.0f})", point.x, point.z);
 }
 
+/// Whether the line between two points passes through one of the mesh's triangles, from either side.
+bool Crosses(const Mesh& mesh, Vec3 from, Vec3 to) {
+    const Vec3 along = to - from;
+    for (std::size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
+        const Vec3 a = mesh.vertices[mesh.indices[corner]].position;
+        const Vec3 ab = mesh.vertices[mesh.indices[corner + 1]].position - a;
+        const Vec3 ac = mesh.vertices[mesh.indices[corner + 2]].position - a;
+        const Vec3 across = Cross(along, ac);
+        const float determinant = Dot(ab, across);
+        if (std::abs(determinant) < 1e-9f) continue;
+        const Vec3 offset = from - a;
+        const float u = Dot(offset, across) / determinant;
+        const Vec3 up = Cross(offset, ab);
+        const float v = Dot(along, up) / determinant, t = Dot(ac, up) / determinant;
+        if (u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1) return true;
+    }
+    return false;
+}
+
+TEST(Town, APitchedRoofHidesTheWholeOfTheBoxThatHidesWhatIsBehindIt) {
+    int roofs = 0;
+    for (const Quarter& quarter : Quarters()) {
+        for (const Building& building : quarter.buildings) {
+            const std::optional<Volume> core = RoofCoreOf(building);
+            // A sample of every kind of house.
+            if (!core || roofs++ % 5 != 0) continue;
+            for (const Nearness nearness : {Nearness::Near, Nearness::Far}) {
+                MeshBuilder mesh;
+                AddShell(mesh, building, nearness);
+                const MeshPtr shell = mesh.Build();
+                // A little inside its sides, the ends of the gables among them.
+                const Area top = core->area.Grown(-0.05f);
+                const float outside = Length(Vec2{building.Top().area.Width(), building.Top().area.Depth()}) / 2;
+                for (const float x : {top.minX, top.Center().x, top.maxX}) {
+                    for (const float z : {top.minZ, top.Center().y, top.maxZ}) {
+                        const Vec3 point{x, core->top - 0.01f, z};
+                        for (int yaw = 0; yaw < 360; yaw += 30) {
+                            for (const float distance : {12.f, 40.f}) {
+                                // From the street, and from a window across it as high as the eaves.
+                                for (const float eye : {building.tiers.front().box.bottom + 1.7f, core->bottom}) {
+                                    const Vec3 from = building.Top().Center() + Quat::Yaw(static_cast<float>(yaw)) *
+                                                                                    Vec3::forward *
+                                                                                    (outside + distance);
+                                    EXPECT_TRUE(Crosses(*shell, from.WithY(eye), point))
+                                        << Describe(point) << " at " << point.y << " m, seen from " << Describe(from)
+                                        << " at " << eye << " m, "
+                                        << (nearness == Nearness::Near ? "near" : "from afar");
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(roofs, 20);
+}
+
 TEST(Town, LeavesRoadsPlotsAndSpawnPointsClear) {
     std::vector<Area> clear;
     for (const plan::Street& street : plan::Streets())

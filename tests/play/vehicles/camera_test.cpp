@@ -204,6 +204,7 @@ const Surroundings everywhere[] = {
     {"Hedges", [] { return BesideProps(PropKind::Hedge); }},
     {"FlowerBedsInFrontGardens", [] { return BesideProps(PropKind::FlowerBed); }},
     {"Bandstands", [] { return BesideProps(PropKind::Bandstand); }},
+    {"UnderTheBigWheel", [] { return BesideProps(PropKind::BigWheel); }},
 };
 
 void PrintTo(const Surroundings& surroundings, std::ostream* out) {

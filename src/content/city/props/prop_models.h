@@ -25,6 +25,14 @@ inline constexpr float bandstandColumnRing = 4.4f;
 inline constexpr float bandstandColumnTop = 4;
 /// The top of a parasol's pole, where its shade meets.
 inline constexpr float parasolHeight = 2.55f;
+/// A lifeguard tower's four legs stand at these corners and carry its floor, whose top lies this high.
+inline constexpr float lifeguardLegs = 1.2f;
+inline constexpr float lifeguardFloor = 2.43f;
+/// A big wheel's cabins hang from pins round its rim, each body this far below its pin, and this wide, high and deep.
+inline constexpr int bigWheelCabins = 14;
+inline constexpr float bigWheelCabinDrop = 2.9f;
+inline constexpr Vec3 bigWheelCabinSize{2.5f, 2.9f, 2.1f};
+Vec3 BigWheelPin(int cabin);
 
 void StreetLamp(MeshBuilder& mesh, int variant);
 void Lantern(MeshBuilder& mesh, int variant);

@@ -1,5 +1,6 @@
 #include "content/city/props/prop_types.h"
 
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -51,8 +52,14 @@ PropType Describe(PropKind kind) {
     case PropKind::Parasol:
         return {Breakable, model::Parasol, 4, {Post(0.12f, model::parasolHeight)}, {{0, 2.2f, 0}, 1.4f}};
     case PropKind::BeachHut: return {Small, model::BeachHut, 5, {Standing({2.6f, 2.6f, 3})}};
-    case PropKind::LifeguardTower:
-        return {Small, model::LifeguardTower, 1, Legs(0.2f, 2.4f, 1.2f, 1.2f), {{0, 3.5f, 0}, 1.8f}};
+    case PropKind::LifeguardTower: {
+        // The braced legs and the floor on them, and the ladder, a step at a time.
+        const float legs = model::lifeguardLegs + 0.08f;
+        const std::vector<Bounds> solids{Standing({2 * legs, model::lifeguardFloor, 2 * legs}),
+                                         Bounds{{-0.42f, 0, -2.5f}, {0.42f, 1.2f, -legs}},
+                                         Bounds{{-0.42f, 1.2f, -2}, {0.42f, 2.4f, -legs}}};
+        return {Small, model::LifeguardTower, 1, solids, {{0, 3.5f, 0}, 1.8f}, {}, nullptr, true};
+    }
     case PropKind::Fountain: return {Small, model::Fountain, 1, {Post(6.6f, 0.6f), Post(1, 3)}, {}, {{0, 1, 0}, 11}};
     case PropKind::Pond:
         return {Landmark,
@@ -80,7 +87,32 @@ PropType Describe(PropKind kind) {
     }
     std::vector<Bounds> frame = Legs(0.8f, 3, 9, 3.6f);
     frame.push_back(Standing({9, 0.25f, 8}));
+    // The cabins that hang low enough to be driven or walked into.
+    constexpr float highestVehicle = 4;
+    for (int cabin = 0; cabin < model::bigWheelCabins; ++cabin) {
+        const Vec3 pin = model::BigWheelPin(cabin);
+        if (pin.y - model::bigWheelCabinDrop > highestVehicle) continue;
+        frame.push_back(Bounds::Around(pin - Vec3{0, model::bigWheelCabinSize.y / 2, 0}, model::bigWheelCabinSize));
+    }
     return {Landmark, model::BigWheel, 1, frame, {}, {{0, 3, 0}, 26}};
+}
+
+/// The bounds of the parts of its triangles that lie above a height, or nothing.
+std::optional<Bounds> DrawnAbove(const Mesh& mesh, float height) {
+    std::optional<Bounds> drawn;
+    const auto include = [&](Vec3 point) {
+        if (!drawn) drawn = Bounds{point, point};
+        drawn->Include(point);
+    };
+    for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+        for (int side = 0; side < 3; ++side) {
+            const Vec3 from = mesh.vertices[mesh.indices[first + side]].position,
+                       to = mesh.vertices[mesh.indices[first + (side + 1) % 3]].position;
+            if (from.y >= height) include(from);
+            if ((from.y - height) * (to.y - height) < 0) include(Lerp(from, to, (height - from.y) / (to.y - from.y)));
+        }
+    }
+    return drawn;
 }
 
 /// The height of its lowest leaf or bough, clear of its trunk.
@@ -143,13 +175,32 @@ std::optional<Bounds> CameraObstacleOf(const Prop& prop) {
         // Unless it holds up a shade, as a parasol does, which is as much in the way.
         if (type.crown.radius == 0) return around;
     }
+    // Only what is drawn up there: a pond's rim is low and wide, and its cascade tall and narrow.
     const float foot = type.crown.radius > 0 ? LeavesFoot(prop) : headHeight;
-    Bounds above = MeshOf(prop).bounds.Placed(pose, prop.scale);
-    above.min.y = std::max(above.min.y, prop.spot.position.y + foot * prop.scale.y);
-    if (above.max.y <= above.min.y) return around;
+    const std::optional<Bounds> drawn = DrawnAbove(MeshOf(prop), foot);
+    if (!drawn || drawn->Size().y <= 0) return around;
+    const Bounds above = drawn->Placed(pose, prop.scale);
     if (!around) return above;
     around->Include(above);
     return around;
+}
+
+std::vector<TurnedBox> BodiesOf(const Prop& prop) {
+    // Casts lose accuracy on large boxes, which the colliders split, and only those that are not turned.
+    constexpr float squareTolerance = 0.01f;
+    const float turn = std::fmod(std::abs(prop.spot.yaw), 90.f);
+    std::vector<TurnedBox> boxes;
+    if (!TypeOf(prop.kind).framed || turn < squareTolerance || turn > 90 - squareTolerance) {
+        for (const Volume& solid : SolidsOf(prop)) {
+            const Bounds box = solid.ToBounds();
+            boxes.push_back({{box.Center(), {}}, box.Size()});
+        }
+        return boxes;
+    }
+    const Pose pose{prop.spot.position, prop.spot.Rotation()};
+    for (const Bounds& solid : TypeOf(prop.kind).solids)
+        boxes.push_back({{pose.ToWorld(solid.Center() * prop.scale), pose.rotation}, solid.Size() * prop.scale});
+    return boxes;
 }
 
 std::vector<Volume> SolidsOf(const Prop& prop) {

@@ -18,9 +18,9 @@ void Sheet(MeshBuilder& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Finish finish) {
     mesh.Quad(d, c, b, a, finish);
 }
 
-/// Over a bay of a shop's front, in the frame of its wall.
+/// Over a bay of a shop's front, in the frame of its wall. Its valance hangs clear of the lights on a van's roof.
 struct Awning {
-    static constexpr float top = 3.2f, front = 2.62f, valance = 0.2f, reach = -1.35f;
+    static constexpr float top = 3.35f, front = 2.77f, valance = 0.2f, reach = -1.35f;
 
     float centre;
     float width;
@@ -223,8 +223,8 @@ std::vector<Bounds> SolidTrimmingsOf(const Building& building) {
     std::vector<Bounds> solids = PorchPostsOf(building);
     if (building.kind != Kind::House) return solids;
     for (Side side : allSides) {
-        if (!building.FacesStreet(side)) continue;
-        solids.push_back(Porch::Floor().Placed(WallFrame(building.tiers.front().box, side)));
+        if (building.FacesStreet(side))
+            solids.push_back(Porch::Floor().Placed(WallFrame(building.tiers.front().box, side)));
     }
     return solids;
 }

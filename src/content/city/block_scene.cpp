@@ -78,8 +78,7 @@ std::vector<Bounds> CameraObstaclesOf(const Quarter& quarter) {
         std::ranges::copy(RoofEdgesOf(building), std::back_inserter(boxes));
     }
     for (const Prop& prop : quarter.props) {
-        const std::optional<Bounds> box = CameraObstacleOf(prop);
-        if (box && TypeOf(prop.kind).role != PropType::Role::Breakable) boxes.push_back(*box);
+        if (Stands(prop)) std::ranges::copy(CameraObstaclesOf(prop), std::back_inserter(boxes));
     }
     for (Bounds& box : boxes) box = box.Grown(cameraMargin);
     return boxes;

@@ -79,7 +79,7 @@ TEST(Town, WhateverIsDrawnWhereTheFollowCameraRidesIsAnObstacleToIt) {
             AddProp(mesh, prop);
             // So are the boughs where they fork off a trunk.
             for (const Volume& solid : SolidsOf(prop)) obstacles.push_back(solid.ToBounds().Grown(boughReach));
-            if (const std::optional<Bounds> box = CameraObstacleOf(prop)) obstacles.push_back(*box);
+            std::ranges::copy(CameraObstaclesOf(prop), std::back_inserter(obstacles));
         }
         for (const Vertex& vertex : mesh.Draft().vertices) {
             const Vec3 point = vertex.position;

@@ -113,9 +113,6 @@ void Lighthouse(MeshBuilder& mesh, int) {
 
 namespace {
 
-constexpr float bigWheelRadius = 17;
-constexpr Vec3 bigWheelHub{0, bigWheelRadius + 3.4f, 0};
-
 Vec3 OnBigWheel(int index, float reach) {
     return bigWheelHub + Quat::Euler(0, 0, static_cast<float>(index) * 360 / bigWheelCabins) * Vec3{0, -reach, 0};
 }
@@ -128,14 +125,17 @@ Vec3 BigWheelPin(int cabin) {
 
 void BigWheel(MeshBuilder& mesh, int) {
     constexpr int cabins = bigWheelCabins;
-    constexpr float radius = bigWheelRadius, halfWidth = 1.3f;
+    constexpr float radius = bigWheelRadius, halfWidth = bigWheelRimOut;
     constexpr Color paints[] = {palette::red,  palette::yellow, palette::teal, palette::orange,
                                 palette::blue, palette::pink,   palette::green};
     const Vec3 hub = bigWheelHub;
     const auto onRim = OnBigWheel;
     mesh.Block({}, {9, 0.25f, 8}, palette::lightWood);
     for (float side : {-1.f, 1.f}) {
-        mesh.OnBothSides([&] { Strut(mesh, {9, 0, side * 3.6f}, hub.WithZ(side * 2), 0.45f, palette::white); });
+        mesh.OnBothSides([&] {
+            Strut(mesh, {bigWheelFeet.x, 0, side * bigWheelFeet.y}, hub.WithZ(side * bigWheelFrameTop),
+                  bigWheelStrutRadius, palette::white);
+        });
         const Vec3 aside{0, 0, side * halfWidth};
         for (int index = 0; index < cabins; ++index) {
             const Vec3 corner = onRim(index, radius) + aside;

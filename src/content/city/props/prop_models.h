@@ -28,7 +28,12 @@ inline constexpr float parasolHeight = 2.55f;
 /// A lifeguard tower's four legs stand at these corners and carry its floor, whose top lies this high.
 inline constexpr float lifeguardLegs = 1.2f;
 inline constexpr float lifeguardFloor = 2.43f;
-/// A big wheel's cabins hang from pins round its rim, each body this far below its pin, and this wide, high and deep.
+/// A big wheel turns on a hub between two A-frames, whose feet stand at these corners. Its cabins hang from pins round
+/// its rim, each body this far below its pin, and this wide, high and deep.
+inline constexpr float bigWheelRadius = 17;
+inline constexpr Vec3 bigWheelHub{0, bigWheelRadius + 3.4f, 0};
+inline constexpr Vec2 bigWheelFeet{9, 3.6f};
+inline constexpr float bigWheelFrameTop = 2, bigWheelStrutRadius = 0.45f, bigWheelRimOut = 1.3f;
 inline constexpr int bigWheelCabins = 14;
 inline constexpr float bigWheelCabinDrop = 2.9f;
 inline constexpr Vec3 bigWheelCabinSize{2.5f, 2.9f, 2.1f};

@@ -20,6 +20,19 @@ constexpr Bounds Post(float width, float height, float x = 0, float z = 0) {
     return Standing({width, height, width}, x, z);
 }
 
+/// Boxes round a leaning strut, one for each slice between two heights.
+std::vector<Bounds> Leaning(Vec3 from, Vec3 to, float radius, std::initializer_list<float> heights) {
+    const auto at = [&](float height) { return Lerp(from, to, (height - from.y) / (to.y - from.y)); };
+    std::vector<Bounds> boxes;
+    for (const float* low = heights.begin(); low + 1 != heights.end(); ++low) {
+        Bounds box{at(*low), at(*low)};
+        box.Include(at(low[1]));
+        const Vec3 across{radius, 0, radius};
+        boxes.push_back({box.min - across, box.max + across});
+    }
+    return boxes;
+}
+
 std::vector<Bounds> Legs(float width, float height, float x, float z) {
     return {Post(width, height, x, z), Post(width, height, -x, z), Post(width, height, x, -z),
             Post(width, height, -x, -z)};
@@ -85,8 +98,22 @@ PropType Describe(PropKind kind) {
     case PropKind::Lighthouse: return {Landmark, model::Lighthouse, 1, {Post(5.6f, 26)}, {}, {{0, 3, 0}, 16}};
     case PropKind::BigWheel: break;
     }
-    std::vector<Bounds> frame = Legs(0.8f, 3, 9, 3.6f);
-    frame.push_back(Standing({9, 0.25f, 8}));
+    // Its A-frames are solid up to where a van's roof reaches, and the camera keeps out of them above; it keeps out of
+    // the rim and the hub, which turn high over the open ground between the frames.
+    std::vector<Bounds> frame{Standing({9, 0.25f, 8})}, overhead;
+    constexpr float strutRadius = model::bigWheelStrutRadius, rimOut = model::bigWheelRimOut + 0.25f;
+    for (const float x : {-model::bigWheelFeet.x, model::bigWheelFeet.x}) {
+        for (const float z : {-1.f, 1.f}) {
+            const Vec3 foot{x, 0, z * model::bigWheelFeet.y},
+                top = model::bigWheelHub.WithZ(z * model::bigWheelFrameTop);
+            std::ranges::copy(Leaning(foot, top, strutRadius, {0, 1.5f, 4.5f}), std::back_inserter(frame));
+            std::ranges::copy(Leaning(foot, top, strutRadius, {4.5f, 10, 15, top.y}), std::back_inserter(overhead));
+        }
+    }
+    const Vec3 hub = model::bigWheelHub;
+    constexpr float rim = model::bigWheelRadius + 0.25f, hubRadius = 1.3f, hubOut = 2.4f;
+    overhead.push_back({{-rim, hub.y - rim, -rimOut}, {rim, hub.y + rim, rimOut}});
+    overhead.push_back({hub - Vec3{hubRadius, hubRadius, hubOut}, hub + Vec3{hubRadius, hubRadius, hubOut}});
     // The cabins that hang low enough to be driven or walked into.
     constexpr float highestVehicle = 4;
     for (int cabin = 0; cabin < model::bigWheelCabins; ++cabin) {
@@ -94,12 +121,18 @@ PropType Describe(PropKind kind) {
         if (pin.y - model::bigWheelCabinDrop > highestVehicle) continue;
         frame.push_back(Bounds::Around(pin - Vec3{0, model::bigWheelCabinSize.y / 2, 0}, model::bigWheelCabinSize));
     }
-    return {Landmark, model::BigWheel, 1, frame, {}, {{0, 3, 0}, 26}};
+    return {Landmark, model::BigWheel, 1, frame, {}, {{0, 3, 0}, 26}, nullptr, false, overhead};
 }
 
-/// The bounds of the parts of its triangles that lie above a height, or nothing.
+/// The bounds of the parts of its triangles that lie above a height, or nothing. Props of a kind share their meshes, so
+/// each is measured once.
 std::optional<Bounds> DrawnAbove(const Mesh& mesh, float height) {
-    std::optional<Bounds> drawn;
+    static std::mutex guard;
+    static std::map<std::pair<const Mesh*, float>, std::optional<Bounds>> measured;
+    const std::lock_guard lock(guard);
+    const auto [entry, isNew] = measured.try_emplace({&mesh, height});
+    std::optional<Bounds>& drawn = entry->second;
+    if (!isNew) return drawn;
     const auto include = [&](Vec3 point) {
         if (!drawn) drawn = Bounds{point, point};
         drawn->Include(point);
@@ -161,28 +194,33 @@ void AddProp(MeshBuilder& mesh, const Prop& prop, Nearness nearness) {
     mesh.Append(MeshOf(prop, nearness));
 }
 
-std::optional<Bounds> CameraObstacleOf(const Prop& prop) {
+std::vector<Bounds> CameraObstaclesOf(const Prop& prop) {
     // Thick enough for the lamps and signals that hang off it, and for a camera behind it to lose sight of a car.
     constexpr float thickPost = 1;
     // Below this a prop has solids, or nothing that a camera could be caught in.
     constexpr float headHeight = 1.8f;
     const PropType& type = TypeOf(prop.kind);
     const Pose pose{prop.spot.position, prop.spot.Rotation()};
+    if (!type.overhead.empty()) {
+        std::vector<Bounds> boxes;
+        for (const Bounds& box : type.overhead) boxes.push_back(box.Placed(pose, prop.scale));
+        return boxes;
+    }
     std::optional<Bounds> around;
     if (type.role == PropType::Role::Breakable) {
         const Bounds& post = type.solids.front();
         around = Post(std::max(post.Size().x, thickPost), post.Size().y).Placed(pose, prop.scale);
         // Unless it holds up a shade, as a parasol does, which is as much in the way.
-        if (type.crown.radius == 0) return around;
+        if (type.crown.radius == 0) return {*around};
     }
     // Only what is drawn up there: a pond's rim is low and wide, and its cascade tall and narrow.
     const float foot = type.crown.radius > 0 ? LeavesFoot(prop) : headHeight;
     const std::optional<Bounds> drawn = DrawnAbove(MeshOf(prop), foot);
-    if (!drawn || drawn->Size().y <= 0) return around;
+    if (!drawn || drawn->Size().y <= 0) return around ? std::vector{*around} : std::vector<Bounds>{};
     const Bounds above = drawn->Placed(pose, prop.scale);
-    if (!around) return above;
+    if (!around) return {above};
     around->Include(above);
-    return around;
+    return {*around};
 }
 
 std::vector<TurnedBox> BodiesOf(const Prop& prop) {

@@ -49,6 +49,9 @@ struct PropType {
     /// Built of straight sides, so that its solids stand turned as it does. Those of what grows are as round one way as
     /// another, and stand upright round it.
     bool framed = false;
+    /// Where the follow camera may not go, for a prop whose parts stand so far apart that a box round all it draws
+    /// above head height would leave a car beneath it no room for the camera.
+    std::vector<Bounds> overhead = {};
 };
 
 const PropType& TypeOf(PropKind kind);
@@ -73,6 +76,6 @@ struct TurnedBox {
 std::vector<TurnedBox> BodiesOf(const Prop& prop);
 /// Where the follow camera may not go, where it stands: round what it draws above the heads of passers-by or above the
 /// foot of its crown of leaves, or, for street furniture, a thick post and whatever shade it holds up.
-std::optional<Bounds> CameraObstacleOf(const Prop& prop);
+std::vector<Bounds> CameraObstaclesOf(const Prop& prop);
 
 }  // namespace corvadine::content::town

@@ -1,5 +1,6 @@
 #include "content/city/building_mesh.h"
 #include "content/city/city.h"
+#include "content/city/props/prop_models.h"
 #include "content/plan/island.h"
 #include "platform/physics/rigid_body.h"
 #include "support/play.h"
@@ -119,11 +120,21 @@ Obstacle ALifeguardTower() {
     return AtProp(PropKind::LifeguardTower, {}, 1.3f);
 }
 
+/// The ring round a pond's cascade, made for from inside the pond, as by a car that has jumped its rim.
+Obstacle APondsCascade() {
+    constexpr float ring = content::town::model::pondRingSize.x / 2 + content::town::model::pondRing;
+    Obstacle obstacle = AtProp(PropKind::Pond, {}, ring + 0.2f);
+    obstacle.foot -= obstacle.car.Forward() * ring;
+    return obstacle;
+}
+
 struct Case {
     const char* name;
     Obstacle (*find)();
     /// As the other light street furniture does.
     bool breaksUnderAHit = false;
+    /// A wall of half a metre stops a car, and a man steps over it.
+    bool stopsAMan = true;
 };
 
 const Case obstacles[] = {
@@ -131,6 +142,7 @@ const Case obstacles[] = {
     {"Parasol", AParasol, true},
     {"LifeguardTower", ALifeguardTower},
     {"BigWheelCabin", ABigWheelsLowestCabin},
+    {"PondsCascade", APondsCascade, false, false},
 };
 
 class SolidThings : public Play, public testing::WithParamInterface<Case> {
@@ -148,11 +160,13 @@ TEST_P(SolidThings, StopAManAndACarThatMakeForThem) {
     KeepAlive();
 
     PlacePlayer(obstacle.walker);
-    Face(obstacle.foot + Vec3::up * 1.6f);
-    PressKey(Key::W);
-    RunFor(3);
-    ReleaseKey(Key::W);
-    EXPECT_LT(Past(obstacle, obstacle.walker), -0.2f) << "he walked through it";
+    if (GetParam().stopsAMan) {
+        Face(obstacle.foot + Vec3::up * 1.6f);
+        PressKey(Key::W);
+        RunFor(3);
+        ReleaseKey(Key::W);
+        EXPECT_LT(Past(obstacle, obstacle.walker), -0.2f) << "he walked through it";
+    }
 
     EnterVehicle(PlaceVehicle(saloon, obstacle.car));
     Vehicle().Body().SetVelocity(Heading(obstacle.car) * 3);

@@ -38,12 +38,19 @@ void Fountain(MeshBuilder& mesh, int) {
     Cascade(mesh);
 }
 
-void Pond(MeshBuilder& mesh, int) {
-    constexpr float rim = 0.8f, height = 0.5f;
+/// Four walls round a rectangle.
+void Walls(MeshBuilder& mesh, Vec2 inside, float thickness, float height) {
     for (float hand : {-1.f, 1.f}) {
-        mesh.Block({0, 0, hand * (pondSize.y + rim) / 2}, {pondSize.x + 2 * rim, height, rim}, palette::marble);
-        mesh.Block({hand * (pondSize.x + rim) / 2, 0, 0}, {rim, height, pondSize.y}, palette::marble);
+        mesh.Block({0, 0, hand * (inside.y + thickness) / 2}, {inside.x + 2 * thickness, height, thickness},
+                   palette::marble);
+        mesh.Block({hand * (inside.x + thickness) / 2, 0, 0}, {thickness, height, inside.y}, palette::marble);
     }
+}
+
+void Pond(MeshBuilder& mesh, int) {
+    Walls(mesh, pondSize, pondRim, pondWallHeight);
+    // The cascade's jets fall inside a ring, which keeps cars from under its bowl.
+    Walls(mesh, pondRingSize, pondRing, pondWallHeight);
     const auto larger = mesh.At({}, {}, Vec3::one * 1.6f);
     Cascade(mesh);
 }

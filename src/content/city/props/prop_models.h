@@ -16,9 +16,12 @@ inline constexpr float signalLampRadius = 0.14f;
 inline constexpr Vec3 streetLampBulb{0, 7.05f, 2};
 inline constexpr Vec3 lanternBulb{0, 3.85f, 0};
 inline constexpr Vec3 lighthouseBulb{0, 25.4f, 0};
-/// Inside the rim.
+/// Inside the rim, and inside the ring round its cascade that catches the jets.
 inline constexpr Vec2 pondSize{36, 20};
+inline constexpr Vec2 pondRingSize{8, 8};
 inline constexpr float pondWaterLevel = 0.25f;
+/// The marble walls round a pond and its ring are as thick, and stand as high, as this.
+inline constexpr float pondRim = 0.8f, pondRing = 0.4f, pondWallHeight = 0.5f;
 /// The columns that carry a bandstand's roof stand round a ring, between the corners of its floor.
 inline constexpr int bandstandSides = 8;
 inline constexpr float bandstandColumnRing = 4.4f;

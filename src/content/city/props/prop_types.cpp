@@ -33,6 +33,14 @@ std::vector<Bounds> Leaning(Vec3 from, Vec3 to, float radius, std::initializer_l
     return boxes;
 }
 
+/// The four walls round a rectangle, as the model draws them.
+std::vector<Bounds> Walls(Vec2 inside, float thickness, float height) {
+    return {Standing({inside.x + 2 * thickness, height, thickness}, 0, (inside.y + thickness) / 2),
+            Standing({inside.x + 2 * thickness, height, thickness}, 0, -(inside.y + thickness) / 2),
+            Standing({thickness, height, inside.y}, (inside.x + thickness) / 2),
+            Standing({thickness, height, inside.y}, -(inside.x + thickness) / 2)};
+}
+
 std::vector<Bounds> Legs(float width, float height, float x, float z) {
     return {Post(width, height, x, z), Post(width, height, -x, z), Post(width, height, x, -z),
             Post(width, height, -x, -z)};
@@ -74,14 +82,13 @@ PropType Describe(PropKind kind) {
         return {Small, model::LifeguardTower, 1, solids, {{0, 3.5f, 0}, 1.8f}, {}, nullptr, true};
     }
     case PropKind::Fountain: return {Small, model::Fountain, 1, {Post(6.6f, 0.6f), Post(1, 3)}, {}, {{0, 1, 0}, 11}};
-    case PropKind::Pond:
-        return {Landmark,
-                model::Pond,
-                1,
-                {Standing({pond.x + 1.6f, 0.5f, 0.8f}, 0, pond.y / 2 + 0.4f),
-                 Standing({pond.x + 1.6f, 0.5f, 0.8f}, 0, -pond.y / 2 - 0.4f),
-                 Standing({0.8f, 0.5f, pond.y}, pond.x / 2 + 0.4f), Standing({0.8f, 0.5f, pond.y}, -pond.x / 2 - 0.4f),
-                 Post(1.6f, 4.5f)}};
+    case PropKind::Pond: {
+        std::vector<Bounds> solids = Walls(pond, model::pondRim, model::pondWallHeight);
+        std::ranges::copy(Walls(model::pondRingSize, model::pondRing, model::pondWallHeight),
+                          std::back_inserter(solids));
+        solids.push_back(Post(1.6f, 4.5f));
+        return {Landmark, model::Pond, 1, solids};
+    }
     case PropKind::Bandstand: {
         std::vector<Bounds> solids{Post(8.4f, 0.25f)};
         for (int side = 0; side < model::bandstandSides; ++side) {

@@ -30,6 +30,7 @@ struct PreparedBlock {
     CollisionMeshPtr roads;
     CollisionMeshPtr land;
     std::vector<Bounds> solids;
+    std::vector<TurnedBox> turnedSolids;
     std::vector<Bounds> cameraObstacles;
     std::vector<std::function<SiteObjects()>> sites;
 };
@@ -44,16 +45,26 @@ CollisionMeshPtr CollisionMeshOf(void (*model)(MeshBuilder&, int), int block) {
     return MakeCollisionMesh(std::move(corners), mesh.Draft().indices);
 }
 
-std::vector<Volume> SolidsOf(const Quarter& quarter) {
+bool Stands(const Prop& prop) {
+    return TypeOf(prop.kind).role != PropType::Role::Breakable;
+}
+
+std::vector<Volume> BuildingSolidsOf(const Quarter& quarter) {
     std::vector<Volume> solids;
     for (const Building& building : quarter.buildings) {
         std::ranges::copy(building.Solids(), std::back_inserter(solids));
-        for (const Bounds& post : PorchPostsOf(building))
-            solids.push_back({{post.min.x, post.min.z, post.max.x, post.max.z}, post.min.y, post.max.y});
+        for (const Bounds& trimming : SolidTrimmingsOf(building))
+            solids.push_back(
+                {{trimming.min.x, trimming.min.z, trimming.max.x, trimming.max.z}, trimming.min.y, trimming.max.y});
     }
+    return solids;
+}
+
+/// Props standing at an angle have upright boxes round them here.
+std::vector<Volume> SolidsOf(const Quarter& quarter) {
+    std::vector<Volume> solids = BuildingSolidsOf(quarter);
     for (const Prop& prop : quarter.props) {
-        if (TypeOf(prop.kind).role != PropType::Role::Breakable)
-            std::ranges::copy(town::SolidsOf(prop), std::back_inserter(solids));
+        if (Stands(prop)) std::ranges::copy(town::SolidsOf(prop), std::back_inserter(solids));
     }
     return solids;
 }
@@ -67,8 +78,7 @@ std::vector<Bounds> CameraObstaclesOf(const Quarter& quarter) {
         std::ranges::copy(RoofEdgesOf(building), std::back_inserter(boxes));
     }
     for (const Prop& prop : quarter.props) {
-        const std::optional<Bounds> box = CameraObstacleOf(prop);
-        if (box && TypeOf(prop.kind).role != PropType::Role::Breakable) boxes.push_back(*box);
+        if (Stands(prop)) std::ranges::copy(CameraObstaclesOf(prop), std::back_inserter(boxes));
     }
     for (Bounds& box : boxes) box = box.Grown(cameraMargin);
     return boxes;
@@ -89,7 +99,17 @@ PreparedBlock Prepare(int index) {
     PreparedBlock block{index, CollisionMeshOf(AddRoads, index), CollisionMeshOf(AddLand, index)};
     for (const Quarter& quarter : Quarters()) {
         if (quarter.block != index) continue;
-        for (const Volume& solid : SolidsOf(quarter)) AddInPieces(block.solids, solid.ToBounds());
+        for (const Volume& solid : BuildingSolidsOf(quarter)) AddInPieces(block.solids, solid.ToBounds());
+        for (const Prop& prop : quarter.props) {
+            if (!Stands(prop)) continue;
+            for (const TurnedBox& box : BodiesOf(prop)) {
+                if (box.IsTurned()) {
+                    block.turnedSolids.push_back(box);
+                } else {
+                    AddInPieces(block.solids, Bounds::Around(box.pose.position, box.size));
+                }
+            }
+        }
         for (const Bounds& obstacle : CameraObstaclesOf(quarter)) AddInPieces(block.cameraObstacles, obstacle);
     }
     for (const plan::Site& site : plan::Sites()) {
@@ -114,17 +134,19 @@ void AddGroundColliders(Object& root, const PreparedBlock& block) {
     if (block.roads) ground.AddChild("Roads").Add<MeshCollider>(block.roads).object().SetTag(Tag::Road);
 }
 
-void AddColliders(BuildingsStreamer& streamer, const std::vector<Bounds>& solids, int layer = Layer::Default) {
+void AddCollider(BuildingsStreamer& streamer, const TurnedBox& solid, int layer) {
     const MapStreamer& map = *MapStreamer::Instance();
-    const Vec3 player = map.GetPlayerPosition();
-    for (const Bounds& solid : solids) {
-        Object& object = streamer.object().AddChild("Solid", solid.Center() - streamer.position());
-        object.SetLayer(layer);
-        Collider& collider = object.Add<BoxCollider>(solid.Size());
-        // Most blocks arrive far from the player, and then cost the physics nothing.
-        collider.SetEnabled(Distance(solid.Center(), player) <= map.collidersDistance);
-        streamer.boxColliders.emplace_back(collider);
-    }
+    Object& object =
+        streamer.object().AddChild("Solid", solid.pose.position - streamer.position(), solid.pose.rotation);
+    object.SetLayer(layer);
+    Collider& collider = object.Add<BoxCollider>(solid.size);
+    // Most blocks arrive far from the player, and then cost the physics nothing.
+    collider.SetEnabled(Distance(solid.pose.position, map.GetPlayerPosition()) <= map.collidersDistance);
+    streamer.boxColliders.emplace_back(collider);
+}
+
+void AddColliders(BuildingsStreamer& streamer, const std::vector<Bounds>& solids, int layer = Layer::Default) {
+    for (const Bounds& solid : solids) AddCollider(streamer, {{solid.Center(), {}}, solid.Size()}, layer);
 }
 
 void AddSite(BuildingsStreamer& streamer, const SiteObjects& site, const CityLight& light) {
@@ -145,6 +167,7 @@ void Build(const PreparedBlock& block) {
 
     BuildingsStreamer& buildings = root.AddChild("Buildings").Add<BuildingsStreamer>();
     AddColliders(buildings, block.solids);
+    for (const TurnedBox& solid : block.turnedSolids) AddCollider(buildings, solid, Layer::Default);
     AddColliders(buildings, block.cameraObstacles, Layer::CameraObstacle);
     for (const auto& buildSite : block.sites) AddSite(buildings, buildSite(), light);
 

@@ -123,7 +123,7 @@ LightHitDestroy& AddBreakable(Object& group, const Prop& prop, const Scenery& sc
     Object& cameraObstacle = object.AddChild("CameraObstacle");
     cameraObstacle.SetLayer(Layer::CameraObstacle);
     // In the prop's own frame, as it would stand at the origin.
-    const Bounds around = *CameraObstacleOf({.kind = prop.kind, .variant = prop.variant});
+    const Bounds around = CameraObstaclesOf({.kind = prop.kind, .variant = prop.variant}).front();
     breakable.cols = {object.Add<BoxCollider>(solid.Size() - Vec3{0, 2 * clearance, 0}, solid.Center()),
                       cameraObstacle.Add<BoxCollider>(around.Size(), around.Center())};
     breakable.pos = prop.spot.position;

@@ -20,6 +20,8 @@ std::vector<Bounds> OverheadOf(const Building& building);
 /// The posts that carry the porches of a house's street fronts, which stop whoever runs or drives into them, in world
 /// space.
 std::vector<Bounds> PorchPostsOf(const Building& building);
+/// What of its street fronts stops whoever meets it, in world space: the posts and floors of porches.
+std::vector<Bounds> SolidTrimmingsOf(const Building& building);
 
 /// The frame of a wall for someone who looks at it: the origin in the middle of its foot, x to the right, z into it.
 Pose WallFrame(const Volume& box, Side side);

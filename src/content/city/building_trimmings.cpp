@@ -18,9 +18,9 @@ void Sheet(MeshBuilder& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Finish finish) {
     mesh.Quad(d, c, b, a, finish);
 }
 
-/// Over a bay of a shop's front, in the frame of its wall.
+/// Over a bay of a shop's front, in the frame of its wall. Its valance hangs clear of the lights on a van's roof.
 struct Awning {
-    static constexpr float top = 3.2f, front = 2.62f, valance = 0.2f, reach = -1.35f;
+    static constexpr float top = 3.35f, front = 2.77f, valance = 0.2f, reach = -1.35f;
 
     float centre;
     float width;
@@ -31,12 +31,15 @@ struct Awning {
 /// The roof over a house's front door.
 struct Porch {
     static constexpr float half = 1.35f, reach = 1.5f, eaves = 2.55f, rise = 0.8f, overhang = 0.25f;
-    static constexpr float postWidth = 0.14f;
+    static constexpr float postWidth = 0.14f, floorHeight = 0.1f;
 
     /// The roof and the posts that carry it.
     static constexpr Bounds Box() {
         return {{-half - overhang, 0, -reach - 0.15f}, {half + overhang, eaves + rise, 0}};
     }
+
+    /// The boards underfoot.
+    static constexpr Bounds Floor() { return {{-half, 0, -reach}, {half, floorHeight, 0}}; }
 
     /// One of the two posts at its front corners; the other is its mirror image.
     static constexpr Bounds Post() {
@@ -147,7 +150,7 @@ void TrimTower(MeshBuilder& mesh, const Building& tower, Side side) {
 void TrimHouse(MeshBuilder& mesh, const Building& house, Side side) {
     constexpr float half = Porch::half, reach = Porch::reach, eaves = Porch::eaves, wide = half + Porch::overhang;
     const Tier& ground = house.tiers.front();
-    mesh.Block({0, 0, -reach / 2}, {2 * half, 0.1f, reach}, palette::lightGrey);
+    mesh.Block(Porch::Floor().Center().WithY(0), Porch::Floor().Size(), palette::lightGrey);
     mesh.ExtrudeZ({{-wide, eaves}, {wide, eaves}, {0, eaves + Porch::rise}}, -reach - 0.15f, 0, house.roofColor);
     mesh.Triangle({-half, eaves + 0.06f, -reach - 0.17f}, {0, eaves + 0.68f, -reach - 0.17f},
                   {half, eaves + 0.06f, -reach - 0.17f}, palette::white);
@@ -214,6 +217,16 @@ std::vector<Bounds> PorchPostsOf(const Building& building) {
         for (const Bounds& post : {left, right}) posts.push_back(post.Placed(wall));
     }
     return posts;
+}
+
+std::vector<Bounds> SolidTrimmingsOf(const Building& building) {
+    std::vector<Bounds> solids = PorchPostsOf(building);
+    if (building.kind != Kind::House) return solids;
+    for (Side side : allSides) {
+        if (building.FacesStreet(side))
+            solids.push_back(Porch::Floor().Placed(WallFrame(building.tiers.front().box, side)));
+    }
+    return solids;
 }
 
 void AddTrimmings(MeshBuilder& mesh, const Building& building, Side side) {

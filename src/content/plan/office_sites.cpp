@@ -203,6 +203,9 @@ Site PoliceStation(SiteId id, std::string_view name, Vec3 front) {
     FurnishStation(draft);
 
     Site& site = draft.site;
+    // Towards the end of the front away from the yard, so that the raid's icon on the big map leaves the helicopter's
+    // pad, in the yard's far corner, in sight.
+    site.jobPosition = front + Vec3{-11, 0, 0};
     site.heist.lootPoint = draft.AtChest(15.3f, 37);
     site.heist.policeEntries = draft.All({{-12, 4, east}, {12, 4, west}, {-10, 14, east}, {6, 17, west}});
     site.heist.policePosts = draft.All({{-9, 22, east},

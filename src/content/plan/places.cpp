@@ -70,7 +70,8 @@ const std::array<GaragePlace, 2>& Garages() {
 }
 
 Spot Helipad() {
-    return {SiteOf(SiteId::PoliceStation1).front + Vec3{30, 0, 40}, south};
+    // In the yard's far corner.
+    return {SiteOf(SiteId::PoliceStation1).front + Vec3{33, 0, 48}, south};
 }
 
 const std::vector<ParkedVehicle>& ParkedVehicles() {

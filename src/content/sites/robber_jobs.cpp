@@ -65,9 +65,19 @@ Job& AddJob(Object& object, const Site& site) {
     return job;
 }
 
+/// A register is emptied inside a small sphere round a point. At chest height that sphere reaches less far to a robber
+/// who ducks beside the till than to one who stands, so ducking as the police shoot in would stop the takings. This
+/// low, between the middles of a crouching body's rounded top and foot, it reaches both alike.
+constexpr float tillPointHeight = 0.55f;
+
+Object& AddTill(const RobberJob& job, const Site& site, int index) {
+    const Vec3 till = site.heist.workPoints[index];
+    return AddPoint(job.object(), "Till", till.WithY(site.FloorLevel() + tillPointHeight));
+}
+
 void Equip(RobberGasStore& job, const Site& site) {
-    job.cashRegister1 = AddWorkPoint(job, site, 0);
-    job.cashRegister2 = AddWorkPoint(job, site, 1);
+    job.cashRegister1 = AddTill(job, site, 0);
+    job.cashRegister2 = AddTill(job, site, 1);
 }
 
 void Equip(RobberBetCenter& job, const Site& site) {

@@ -5,6 +5,7 @@
 #include "content/city/clusters.h"
 #include "content/kit/mesh_builder.h"
 #include "content/plan/places.h"
+#include "content/vehicles/car_meshes.h"
 
 namespace corvadine::content::town {
 namespace {
@@ -136,7 +137,7 @@ TEST(Town, WhateverIsDrawnWhereTheFollowCameraRidesIsAnObstacleToIt) {
             AddProp(mesh, prop);
             // So are the boughs where they fork off a trunk.
             for (const Volume& solid : SolidsOf(prop)) obstacles.push_back(solid.ToBounds().Grown(boughReach));
-            if (const std::optional<Bounds> box = CameraObstacleOf(prop)) obstacles.push_back(*box);
+            std::ranges::copy(CameraObstaclesOf(prop), std::back_inserter(obstacles));
         }
         for (const Vertex& vertex : mesh.Draft().vertices) {
             const Vec3 point = vertex.position;
@@ -144,6 +145,30 @@ TEST(Town, WhateverIsDrawnWhereTheFollowCameraRidesIsAnObstacleToIt) {
             const bool seen =
                 std::ranges::any_of(obstacles, [&](const Bounds& box) { return box.Grown(tolerance).Contains(point); });
             EXPECT_TRUE(seen) << Describe(point) << " at height " << point.y - plan::groundLevel;
+        }
+    }
+}
+
+// A van driven along the pavement, close to the shops, passes under their awnings: nothing drawn on it goes through
+// the cloth.
+TEST(Town, EveryVehicleDrivesUnderTheAwnings) {
+    constexpr float clearance = 0.05f;
+    float tallest = 0;
+    std::string_view name;
+    for (const CarDesign& design : CarDesigns()) {
+        const CarMeshes& meshes = MeshesOf(design);
+        for (const MeshPtr& part : {meshes.paint, meshes.secondPaint, meshes.trim, meshes.glass, meshes.lamps}) {
+            if (part->vertices.empty() || part->bounds.max.y <= tallest) continue;
+            tallest = part->bounds.max.y;
+            name = design.name;
+        }
+    }
+    for (const Quarter& quarter : Quarters()) {
+        for (const Building& building : quarter.buildings) {
+            if (building.kind != Building::Kind::Shop) continue;
+            for (const Bounds& awning : OverheadOf(building))
+                EXPECT_GT(awning.min.y - plan::groundLevel, tallest + clearance)
+                    << name << " " << Describe(awning.Center());
         }
     }
 }

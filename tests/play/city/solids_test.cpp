@@ -1,5 +1,6 @@
 #include "content/city/building_mesh.h"
 #include "content/city/city.h"
+#include "content/city/props/prop_models.h"
 #include "content/plan/island.h"
 #include "platform/physics/rigid_body.h"
 #include "support/play.h"
@@ -91,16 +92,57 @@ Obstacle AParasol() {
     throw std::logic_error("no parasol can be reached");
 }
 
+/// The first prop of a kind, walked and driven at from a side of it, towards a point in its own frame.
+Obstacle AtProp(PropKind kind, Vec3 target, float reach) {
+    for (const Quarter& quarter : Quarters()) {
+        for (const Prop& prop : quarter.props) {
+            if (prop.kind != kind) continue;
+            const Vec3 foot = prop.spot.Offset(target.x, 0, target.z);
+            for (int side = 0; side < 4; ++side) {
+                const Vec3 inwards = Quat::Yaw(prop.spot.yaw + 90.f * static_cast<float>(side)) * Vec3::forward;
+                const plan::Spot start{foot - inwards * (reach + runUp), YawOf(inwards)};
+                const Obstacle obstacle{foot, start, start};
+                if (WayIsClear(start.position - inwards * carHalfLength, foot - inwards * reach, carHalfWidth,
+                               obstacle))
+                    return obstacle;
+            }
+        }
+    }
+    throw std::logic_error("no prop of that kind can be reached");
+}
+
+/// Its cabins hang low enough to drive into at the foot of the wheel.
+Obstacle ABigWheelsLowestCabin() {
+    return AtProp(PropKind::BigWheel, {}, 1.3f);
+}
+
+Obstacle ALifeguardTower() {
+    return AtProp(PropKind::LifeguardTower, {}, 1.3f);
+}
+
+/// The ring round a pond's cascade, made for from inside the pond, as by a car that has jumped its rim.
+Obstacle APondsCascade() {
+    constexpr float ring = content::town::model::pondRingSize.x / 2 + content::town::model::pondRing;
+    Obstacle obstacle = AtProp(PropKind::Pond, {}, ring + 0.2f);
+    obstacle.foot -= obstacle.car.Forward() * ring;
+    return obstacle;
+}
+
 struct Case {
     const char* name;
     Obstacle (*find)();
     /// As the other light street furniture does.
-    bool breaksUnderAHit;
+    bool breaksUnderAHit = false;
+    /// A wall of half a metre stops a car, and a man steps over it.
+    bool stopsAMan = true;
 };
 
 const Case obstacles[] = {
-    {"PorchPost", APorchPost, false},
+    {"PorchPost", APorchPost},
     {"Parasol", AParasol, true},
+    {"LifeguardTower", ALifeguardTower},
+    {"BigWheelCabin", ABigWheelsLowestCabin},
+    {"PondsCascade", APondsCascade, false, false},
 };
 
 class SolidThings : public Play, public testing::WithParamInterface<Case> {
@@ -118,11 +160,13 @@ TEST_P(SolidThings, StopAManAndACarThatMakeForThem) {
     KeepAlive();
 
     PlacePlayer(obstacle.walker);
-    Face(obstacle.foot + Vec3::up * 1.6f);
-    PressKey(Key::W);
-    RunFor(3);
-    ReleaseKey(Key::W);
-    EXPECT_LT(Past(obstacle, obstacle.walker), -0.2f) << "he walked through it";
+    if (GetParam().stopsAMan) {
+        Face(obstacle.foot + Vec3::up * 1.6f);
+        PressKey(Key::W);
+        RunFor(3);
+        ReleaseKey(Key::W);
+        EXPECT_LT(Past(obstacle, obstacle.walker), -0.2f) << "he walked through it";
+    }
 
     EnterVehicle(PlaceVehicle(saloon, obstacle.car));
     Vehicle().Body().SetVelocity(Heading(obstacle.car) * 3);
@@ -143,6 +187,54 @@ TEST_P(SolidThings, StopAManAndACarThatMakeForThem) {
     ReleaseKey(Key::W);
     RunFor(0.3f);
     EXPECT_GT(Kph(), 8) << "the car ploughs on";
+}
+
+/// The middle of a porch's front, and the way in to the front door.
+plan::Spot APorchFront() {
+    for (const Quarter& quarter : Quarters()) {
+        for (const Building& building : quarter.buildings) {
+            const std::vector<Bounds> posts = PorchPostsOf(building);
+            for (std::size_t pair = 0; pair + 1 < posts.size(); pair += 2) {
+                const Vec3 middle = Lerp(posts[pair].Center(), posts[pair + 1].Center(), 0.5f).WithY(plan::groundLevel);
+                const Area& walls = building.Footprint();
+                const Vec3 wall{Clamp(middle.x, walls.minX, walls.maxX), middle.y,
+                                Clamp(middle.z, walls.minZ, walls.maxZ)};
+                const Vec3 inwards = Normalized(wall - middle);
+                const Obstacle none{wall, {}, {}};
+                if (WayIsClear(middle - inwards * (runUp + carHalfLength), middle, carHalfWidth, none))
+                    return {middle, YawOf(inwards)};
+            }
+        }
+    }
+    throw std::logic_error("no porch can be reached from the garden");
+}
+
+// Its boards are underfoot, and under the wheels of a car driven up to the door.
+TEST_F(Play, APorchFloorBearsAManAndACar) {
+    constexpr float boards = 0.07f;
+    const plan::Spot porch = APorchFront();
+    StartAs(Robber, porch);
+    EmptyTheStreets();
+    KeepAlive();
+
+    const plan::Spot walker{porch.position - porch.Forward() * 2, porch.yaw};
+    PlacePlayer(walker);
+    const float ground = Here().y;
+    PressKey(Key::W);
+    RunFor(2);
+    ReleaseKey(Key::W);
+    EXPECT_GT(Here().y - ground, boards) << "he walked in the boards";
+
+    const plan::Spot car{porch.position - porch.Forward() * runUp, porch.yaw};
+    EnterVehicle(PlaceVehicle(saloon, car));
+    MoveVehicle(car);
+    const float road = Vehicle().position().y;
+    Vehicle().Body().SetVelocity(porch.Forward() * 3);
+    PressKey(Key::W);
+    RunFor(2);
+    ReleaseKey(Key::W);
+    Shot("city-a-car-on-a-porch");
+    EXPECT_GT(Vehicle().position().y - road, boards / 2) << "its wheels sank into the boards";
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, SolidThings, testing::ValuesIn(obstacles),

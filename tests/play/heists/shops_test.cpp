@@ -90,6 +90,31 @@ TEST_F(Heist, TheGasStationPaysForBothRegistersAfterTheEscape) {
     EscapeAndExpect(1, 1);
 }
 
+// Ducking behind the counter is what a robber does when the police shoot in, and the till pays out as it did.
+TEST_F(Heist, ARobberWhoCrouchesAtARegisterGoesOnEmptyingIt) {
+    StartAt(SiteId::GasStation1);
+    EnterSite(site);
+    WalkToWork(site);
+    DefeatAttackers();
+    const auto takings = [&](float seconds) {
+        const int before = Loot();
+        RunFor(seconds);
+        return Loot() - before;
+    };
+    // Right behind the till, and along the counter as far as he reaches it standing.
+    for (const float aside : {0.f, 0.6f, 1.f, -1.f}) {
+        SCOPED_TRACE(testing::Message() << aside << " m along the counter");
+        PlacePlayer({At(2.2f + aside, 8.6f), plan::south});
+        RunFor(0.3f);
+        EXPECT_GT(takings(0.5f), 0) << "standing";
+        Tap("Crouch");
+        RunFor(0.3f);
+        EXPECT_GT(takings(0.5f), 0) << "crouching";
+        if (aside == 1) Shot("gas-crouching-at-the-register");
+        Tap("Crouch");
+    }
+}
+
 TEST_F(Heist, ARobberWhoJumpsOntoTheCounterComesDownBehindIt) {
     StartAt(SiteId::GasStation1);
     EnterSite(site);

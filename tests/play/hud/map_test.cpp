@@ -1,7 +1,9 @@
 #include "content/kit/palette.h"
 #include "content/plan/places.h"
 #include "core/high_risk_area.h"
+#include "hud/map/job_icon.h"
 #include "platform/scene/screen.h"
+#include "platform/ui/image.h"
 #include "play/hud/hud_play.h"
 #include "world/sky/sky_manager.h"
 
@@ -160,9 +162,12 @@ protected:
     DrawnHud() { options.display = EngineOptions::Display::Offscreen; }
 };
 
-TEST_F(DrawnHud, TheHelicoptersPadIsOnTheMap) {
+class HelipadOnTheMap : public DrawnHud, public testing::WithParamInterface<int> {};
+
+// A robber sees the station's raid marked beside it.
+TEST_P(HelipadOnTheMap, ItsRingAndLetterShowClearOfEveryJobIcon) {
     // Far enough from the pad that his arrow hides none of it.
-    StartAs(Cop, plan::Spot{plan::SiteOf(SiteId::PoliceStation1).front + Vec3{-30, 0, -14}, plan::north});
+    StartAs(GetParam(), plan::Spot{plan::SiteOf(SiteId::PoliceStation1).front + Vec3{-30, 0, -14}, plan::north});
     Tap("MiniMap");
     RunFor(0.5f);
     const UiFrame picture = Map().bigMapImage->rect().Frame();
@@ -183,8 +188,21 @@ TEST_F(DrawnHud, TheHelicoptersPadIsOnTheMap) {
     }
     EXPECT_GT(yellow, 8) << "its ring";
     EXPECT_GT(white, 8) << "its letter";
-    Shot("helipad-on-the-map");
+
+    // The icons are drawn over the picture, round within their rectangles.
+    constexpr float letterHalfSide = 4.5f;
+    const float letterReach = letterHalfSide * Length(picture.xAxis);
+    for (const JobIcon* icon : Map().bigMapIcons->GetAllInChildren<JobIcon>()) {
+        if (!icon->image->IsEnabled()) continue;
+        const UiFrame frame = icon->mainRect->Frame();
+        const float radius = std::min(frame.Size().x * Length(frame.xAxis), frame.Size().y * Length(frame.yAxis)) / 2;
+        EXPECT_GT(Distance(frame.ScreenCenter(), pad), radius + letterReach) << "an icon hides it";
+    }
+    Shot(GetParam() == Robber ? "helipad-on-the-robbers-map" : "helipad-on-the-cops-map");
 }
+
+INSTANTIATE_TEST_SUITE_P(Hud, HelipadOnTheMap, testing::Values(GameManager::Cop, GameManager::Robber),
+                         [](const auto& info) { return info.param == GameManager::Robber ? "Robber" : "Cop"; });
 
 }  // namespace
 }  // namespace corvadine

@@ -183,6 +183,23 @@ std::vector<plan::Spot> BesideProps(PropKind kind) {
     return cars;
 }
 
+/// In the park's pond, between its rim and its cascade, as a car that has jumped the rim lands; and under a big wheel,
+/// between its frames and beside its lowest cabin, driving in under the rim.
+std::vector<plan::Spot> UnderOpenAir() {
+    std::vector<plan::Spot> cars;
+    for (const Quarter& quarter : Quarters()) {
+        for (const Prop& prop : quarter.props) {
+            for (const float hand : {-1.f, 1.f}) {
+                if (prop.kind == PropKind::Pond)
+                    cars.push_back({prop.spot.Offset(hand * 10, 0, hand * 4), prop.spot.yaw + 90 * hand});
+                if (prop.kind == PropKind::BigWheel)
+                    cars.push_back({prop.spot.Offset(hand * 4, 0, hand * 4.5f), prop.spot.yaw + 90 + 90 * hand});
+            }
+        }
+    }
+    return cars;
+}
+
 struct Surroundings {
     const char* name;
     std::function<std::vector<plan::Spot>()> cars;
@@ -204,6 +221,7 @@ const Surroundings everywhere[] = {
     {"Hedges", [] { return BesideProps(PropKind::Hedge); }},
     {"FlowerBedsInFrontGardens", [] { return BesideProps(PropKind::FlowerBed); }},
     {"Bandstands", [] { return BesideProps(PropKind::Bandstand); }},
+    {"UnderTheBigWheel", [] { return BesideProps(PropKind::BigWheel); }},
 };
 
 void PrintTo(const Surroundings& surroundings, std::ostream* out) {
@@ -264,6 +282,23 @@ TEST_F(CameraView, TheFollowCameraOfAVanUnderBoughsStaysBehindItRatherThanOnItsR
             << "at " << testing::PrintToString(spot.position);
     }
     Shot("camera-van-under-boughs");
+}
+
+// Over a pond and under a big wheel there is open air above the car, and the camera keeps its distance behind it.
+TEST_F(CameraView, TheFollowCameraStandsBackFromACarInThePondAndUnderTheBigWheel) {
+    const std::vector<plan::Spot> spots = UnderOpenAir();
+    StartAs(Robber);
+    EmptyTheStreets();
+    PlacePlayer({spots.front().Offset(-4, 0, 0)});
+    EnterVehicle(PlaceVehicle(saloon, spots.front()));
+    for (const plan::Spot& spot : spots) {
+        MoveVehicle({spot.position.WithY(plan::groundLevel + 0.4f), spot.yaw});
+        RunFor(1.5f);
+        EXPECT_GT(Distance(Controller().CarCamera->Camera->position(), Vehicle().cameraFocus->position()),
+                  0.9f * Vehicle().viewDistance)
+            << "at " << testing::PrintToString(spot.position);
+        Shot(fmt::format("camera-open-air-{:.0f}-{:.0f}", spot.position.x, spot.position.z));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Town, FollowCamera, ::testing::ValuesIn(everywhere),

@@ -38,12 +38,19 @@ void Fountain(MeshBuilder& mesh, int) {
     Cascade(mesh);
 }
 
-void Pond(MeshBuilder& mesh, int) {
-    constexpr float rim = 0.8f, height = 0.5f;
+/// Four walls round a rectangle.
+void Walls(MeshBuilder& mesh, Vec2 inside, float thickness, float height) {
     for (float hand : {-1.f, 1.f}) {
-        mesh.Block({0, 0, hand * (pondSize.y + rim) / 2}, {pondSize.x + 2 * rim, height, rim}, palette::marble);
-        mesh.Block({hand * (pondSize.x + rim) / 2, 0, 0}, {rim, height, pondSize.y}, palette::marble);
+        mesh.Block({0, 0, hand * (inside.y + thickness) / 2}, {inside.x + 2 * thickness, height, thickness},
+                   palette::marble);
+        mesh.Block({hand * (inside.x + thickness) / 2, 0, 0}, {thickness, height, inside.y}, palette::marble);
     }
+}
+
+void Pond(MeshBuilder& mesh, int) {
+    Walls(mesh, pondSize, pondRim, pondWallHeight);
+    // The cascade's jets fall inside a ring, which keeps cars from under its bowl.
+    Walls(mesh, pondRingSize, pondRing, pondWallHeight);
     const auto larger = mesh.At({}, {}, Vec3::one * 1.6f);
     Cascade(mesh);
 }
@@ -111,18 +118,31 @@ void Lighthouse(MeshBuilder& mesh, int) {
                sides);
 }
 
+namespace {
+
+Vec3 OnBigWheel(int index, float reach) {
+    return bigWheelHub + Quat::Euler(0, 0, static_cast<float>(index) * 360 / bigWheelCabins) * Vec3{0, -reach, 0};
+}
+
+}  // namespace
+
+Vec3 BigWheelPin(int cabin) {
+    return OnBigWheel(cabin, bigWheelRadius);
+}
+
 void BigWheel(MeshBuilder& mesh, int) {
-    constexpr int cabins = 14;
-    constexpr float radius = 17, halfWidth = 1.3f;
+    constexpr int cabins = bigWheelCabins;
+    constexpr float radius = bigWheelRadius, halfWidth = bigWheelRimOut;
     constexpr Color paints[] = {palette::red,  palette::yellow, palette::teal, palette::orange,
                                 palette::blue, palette::pink,   palette::green};
-    const Vec3 hub{0, radius + 3.4f, 0};
-    const auto onRim = [&](int index, float reach) {
-        return hub + Quat::Euler(0, 0, static_cast<float>(index) * 360 / cabins) * Vec3{0, -reach, 0};
-    };
+    const Vec3 hub = bigWheelHub;
+    const auto onRim = OnBigWheel;
     mesh.Block({}, {9, 0.25f, 8}, palette::lightWood);
     for (float side : {-1.f, 1.f}) {
-        mesh.OnBothSides([&] { Strut(mesh, {9, 0, side * 3.6f}, hub.WithZ(side * 2), 0.45f, palette::white); });
+        mesh.OnBothSides([&] {
+            Strut(mesh, {bigWheelFeet.x, 0, side * bigWheelFeet.y}, hub.WithZ(side * bigWheelFrameTop),
+                  bigWheelStrutRadius, palette::white);
+        });
         const Vec3 aside{0, 0, side * halfWidth};
         for (int index = 0; index < cabins; ++index) {
             const Vec3 corner = onRim(index, radius) + aside;
@@ -136,7 +156,7 @@ void BigWheel(MeshBuilder& mesh, int) {
     for (int index = 0; index < cabins; ++index) {
         const Vec3 pin = onRim(index, radius);
         const Finish paint = Finish(paints[index % std::size(paints)]).LitAtNight(0.6f);
-        mesh.TaperedBox(pin - Vec3{0, 2.9f, 0}, {1.6f, 1.4f}, {2.4f, 2}, 1.2f, paint);
+        mesh.TaperedBox(pin - Vec3{0, bigWheelCabinDrop, 0}, {1.6f, 1.4f}, {2.4f, 2}, 1.2f, paint);
         mesh.TaperedBox(pin - Vec3{0, 0.7f, 0}, {2.5f, 2.1f}, {0.4f, 0.4f}, 0.7f, paint);
         Strut(mesh, pin, pin - Vec3{0, 1.8f, 0}, 0.1f, palette::white);
     }

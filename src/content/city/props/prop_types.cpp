@@ -1,5 +1,6 @@
 #include "content/city/props/prop_types.h"
 
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -17,6 +18,27 @@ constexpr Bounds Standing(Vec3 size, float x = 0, float z = 0) {
 
 constexpr Bounds Post(float width, float height, float x = 0, float z = 0) {
     return Standing({width, height, width}, x, z);
+}
+
+/// Boxes round a leaning strut, one for each slice between two heights.
+std::vector<Bounds> Leaning(Vec3 from, Vec3 to, float radius, std::initializer_list<float> heights) {
+    const auto at = [&](float height) { return Lerp(from, to, (height - from.y) / (to.y - from.y)); };
+    std::vector<Bounds> boxes;
+    for (const float* low = heights.begin(); low + 1 != heights.end(); ++low) {
+        Bounds box{at(*low), at(*low)};
+        box.Include(at(low[1]));
+        const Vec3 across{radius, 0, radius};
+        boxes.push_back({box.min - across, box.max + across});
+    }
+    return boxes;
+}
+
+/// The four walls round a rectangle, as the model draws them.
+std::vector<Bounds> Walls(Vec2 inside, float thickness, float height) {
+    return {Standing({inside.x + 2 * thickness, height, thickness}, 0, (inside.y + thickness) / 2),
+            Standing({inside.x + 2 * thickness, height, thickness}, 0, -(inside.y + thickness) / 2),
+            Standing({thickness, height, inside.y}, (inside.x + thickness) / 2),
+            Standing({thickness, height, inside.y}, -(inside.x + thickness) / 2)};
 }
 
 std::vector<Bounds> Legs(float width, float height, float x, float z) {
@@ -51,17 +73,22 @@ PropType Describe(PropKind kind) {
     case PropKind::Parasol:
         return {Breakable, model::Parasol, 4, {Post(0.12f, model::parasolHeight)}, {{0, 2.2f, 0}, 1.4f}};
     case PropKind::BeachHut: return {Small, model::BeachHut, 5, {Standing({2.6f, 2.6f, 3})}};
-    case PropKind::LifeguardTower:
-        return {Small, model::LifeguardTower, 1, Legs(0.2f, 2.4f, 1.2f, 1.2f), {{0, 3.5f, 0}, 1.8f}};
+    case PropKind::LifeguardTower: {
+        // The braced legs and the floor on them, and the ladder, a step at a time.
+        const float legs = model::lifeguardLegs + 0.08f;
+        const std::vector<Bounds> solids{Standing({2 * legs, model::lifeguardFloor, 2 * legs}),
+                                         Bounds{{-0.42f, 0, -2.5f}, {0.42f, 1.2f, -legs}},
+                                         Bounds{{-0.42f, 1.2f, -2}, {0.42f, 2.4f, -legs}}};
+        return {Small, model::LifeguardTower, 1, solids, {{0, 3.5f, 0}, 1.8f}, {}, nullptr, true};
+    }
     case PropKind::Fountain: return {Small, model::Fountain, 1, {Post(6.6f, 0.6f), Post(1, 3)}, {}, {{0, 1, 0}, 11}};
-    case PropKind::Pond:
-        return {Landmark,
-                model::Pond,
-                1,
-                {Standing({pond.x + 1.6f, 0.5f, 0.8f}, 0, pond.y / 2 + 0.4f),
-                 Standing({pond.x + 1.6f, 0.5f, 0.8f}, 0, -pond.y / 2 - 0.4f),
-                 Standing({0.8f, 0.5f, pond.y}, pond.x / 2 + 0.4f), Standing({0.8f, 0.5f, pond.y}, -pond.x / 2 - 0.4f),
-                 Post(1.6f, 4.5f)}};
+    case PropKind::Pond: {
+        std::vector<Bounds> solids = Walls(pond, model::pondRim, model::pondWallHeight);
+        std::ranges::copy(Walls(model::pondRingSize, model::pondRing, model::pondWallHeight),
+                          std::back_inserter(solids));
+        solids.push_back(Post(1.6f, 4.5f));
+        return {Landmark, model::Pond, 1, solids};
+    }
     case PropKind::Bandstand: {
         std::vector<Bounds> solids{Post(8.4f, 0.25f)};
         for (int side = 0; side < model::bandstandSides; ++side) {
@@ -78,9 +105,54 @@ PropType Describe(PropKind kind) {
     case PropKind::Lighthouse: return {Landmark, model::Lighthouse, 1, {Post(5.6f, 26)}, {}, {{0, 3, 0}, 16}};
     case PropKind::BigWheel: break;
     }
-    std::vector<Bounds> frame = Legs(0.8f, 3, 9, 3.6f);
-    frame.push_back(Standing({9, 0.25f, 8}));
-    return {Landmark, model::BigWheel, 1, frame, {}, {{0, 3, 0}, 26}};
+    // Its A-frames are solid up to where a van's roof reaches, and the camera keeps out of them above; it keeps out of
+    // the rim and the hub, which turn high over the open ground between the frames.
+    std::vector<Bounds> frame{Standing({9, 0.25f, 8})}, overhead;
+    constexpr float strutRadius = model::bigWheelStrutRadius, rimOut = model::bigWheelRimOut + 0.25f;
+    for (const float x : {-model::bigWheelFeet.x, model::bigWheelFeet.x}) {
+        for (const float z : {-1.f, 1.f}) {
+            const Vec3 foot{x, 0, z * model::bigWheelFeet.y},
+                top = model::bigWheelHub.WithZ(z * model::bigWheelFrameTop);
+            std::ranges::copy(Leaning(foot, top, strutRadius, {0, 1.5f, 4.5f}), std::back_inserter(frame));
+            std::ranges::copy(Leaning(foot, top, strutRadius, {4.5f, 10, 15, top.y}), std::back_inserter(overhead));
+        }
+    }
+    const Vec3 hub = model::bigWheelHub;
+    constexpr float rim = model::bigWheelRadius + 0.25f, hubRadius = 1.3f, hubOut = 2.4f;
+    overhead.push_back({{-rim, hub.y - rim, -rimOut}, {rim, hub.y + rim, rimOut}});
+    overhead.push_back({hub - Vec3{hubRadius, hubRadius, hubOut}, hub + Vec3{hubRadius, hubRadius, hubOut}});
+    // The cabins that hang low enough to be driven or walked into.
+    constexpr float highestVehicle = 4;
+    for (int cabin = 0; cabin < model::bigWheelCabins; ++cabin) {
+        const Vec3 pin = model::BigWheelPin(cabin);
+        if (pin.y - model::bigWheelCabinDrop > highestVehicle) continue;
+        frame.push_back(Bounds::Around(pin - Vec3{0, model::bigWheelCabinSize.y / 2, 0}, model::bigWheelCabinSize));
+    }
+    return {Landmark, model::BigWheel, 1, frame, {}, {{0, 3, 0}, 26}, nullptr, false, overhead};
+}
+
+/// The bounds of the parts of its triangles that lie above a height, or nothing. Props of a kind share their meshes, so
+/// each is measured once.
+std::optional<Bounds> DrawnAbove(const Mesh& mesh, float height) {
+    static std::mutex guard;
+    static std::map<std::pair<const Mesh*, float>, std::optional<Bounds>> measured;
+    const std::lock_guard lock(guard);
+    const auto [entry, isNew] = measured.try_emplace({&mesh, height});
+    std::optional<Bounds>& drawn = entry->second;
+    if (!isNew) return drawn;
+    const auto include = [&](Vec3 point) {
+        if (!drawn) drawn = Bounds{point, point};
+        drawn->Include(point);
+    };
+    for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+        for (int side = 0; side < 3; ++side) {
+            const Vec3 from = mesh.vertices[mesh.indices[first + side]].position,
+                       to = mesh.vertices[mesh.indices[first + (side + 1) % 3]].position;
+            if (from.y >= height) include(from);
+            if ((from.y - height) * (to.y - height) < 0) include(Lerp(from, to, (height - from.y) / (to.y - from.y)));
+        }
+    }
+    return drawn;
 }
 
 /// The height of its lowest leaf or bough, clear of its trunk.
@@ -129,27 +201,51 @@ void AddProp(MeshBuilder& mesh, const Prop& prop, Nearness nearness) {
     mesh.Append(MeshOf(prop, nearness));
 }
 
-std::optional<Bounds> CameraObstacleOf(const Prop& prop) {
+std::vector<Bounds> CameraObstaclesOf(const Prop& prop) {
     // Thick enough for the lamps and signals that hang off it, and for a camera behind it to lose sight of a car.
     constexpr float thickPost = 1;
     // Below this a prop has solids, or nothing that a camera could be caught in.
     constexpr float headHeight = 1.8f;
     const PropType& type = TypeOf(prop.kind);
     const Pose pose{prop.spot.position, prop.spot.Rotation()};
+    if (!type.overhead.empty()) {
+        std::vector<Bounds> boxes;
+        for (const Bounds& box : type.overhead) boxes.push_back(box.Placed(pose, prop.scale));
+        return boxes;
+    }
     std::optional<Bounds> around;
     if (type.role == PropType::Role::Breakable) {
         const Bounds& post = type.solids.front();
         around = Post(std::max(post.Size().x, thickPost), post.Size().y).Placed(pose, prop.scale);
         // Unless it holds up a shade, as a parasol does, which is as much in the way.
-        if (type.crown.radius == 0) return around;
+        if (type.crown.radius == 0) return {*around};
     }
+    // Only what is drawn up there: a pond's rim is low and wide, and its cascade tall and narrow.
     const float foot = type.crown.radius > 0 ? LeavesFoot(prop) : headHeight;
-    Bounds above = MeshOf(prop).bounds.Placed(pose, prop.scale);
-    above.min.y = std::max(above.min.y, prop.spot.position.y + foot * prop.scale.y);
-    if (above.max.y <= above.min.y) return around;
-    if (!around) return above;
+    const std::optional<Bounds> drawn = DrawnAbove(MeshOf(prop), foot);
+    if (!drawn || drawn->Size().y <= 0) return around ? std::vector{*around} : std::vector<Bounds>{};
+    const Bounds above = drawn->Placed(pose, prop.scale);
+    if (!around) return {above};
     around->Include(above);
-    return around;
+    return {*around};
+}
+
+std::vector<TurnedBox> BodiesOf(const Prop& prop) {
+    // Casts lose accuracy on large boxes, which the colliders split, and only those that are not turned.
+    constexpr float squareTolerance = 0.01f;
+    const float turn = std::fmod(std::abs(prop.spot.yaw), 90.f);
+    std::vector<TurnedBox> boxes;
+    if (!TypeOf(prop.kind).framed || turn < squareTolerance || turn > 90 - squareTolerance) {
+        for (const Volume& solid : SolidsOf(prop)) {
+            const Bounds box = solid.ToBounds();
+            boxes.push_back({{box.Center(), {}}, box.Size()});
+        }
+        return boxes;
+    }
+    const Pose pose{prop.spot.position, prop.spot.Rotation()};
+    for (const Bounds& solid : TypeOf(prop.kind).solids)
+        boxes.push_back({{pose.ToWorld(solid.Center() * prop.scale), pose.rotation}, solid.Size() * prop.scale});
+    return boxes;
 }
 
 std::vector<Volume> SolidsOf(const Prop& prop) {

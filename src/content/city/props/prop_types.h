@@ -46,6 +46,12 @@ struct PropType {
     Crown crown;
     Glow glow;
     Model farModel = nullptr;
+    /// Built of straight sides, so that its solids stand turned as it does. Those of what grows are as round one way as
+    /// another, and stand upright round it.
+    bool framed = false;
+    /// Where the follow camera may not go, for a prop whose parts stand so far apart that a box round all it draws
+    /// above head height would leave a car beneath it no room for the camera.
+    std::vector<Bounds> overhead = {};
 };
 
 const PropType& TypeOf(PropKind kind);
@@ -56,10 +62,20 @@ enum class Nearness { Near, Far };
 const Mesh& MeshOf(const Prop& prop, Nearness nearness = Nearness::Near);
 /// Adds the prop where it stands.
 void AddProp(MeshBuilder& mesh, const Prop& prop, Nearness nearness = Nearness::Near);
-/// Its type's solids, where it stands.
+/// Its type's solids, where it stands, as the upright boxes round them.
 std::vector<Volume> SolidsOf(const Prop& prop);
-/// Where the follow camera may not go, where it stands: round all of it above the heads of passers-by and its crown of
-/// leaves, or, for street furniture, a thick post and whatever shade it holds up.
-std::optional<Bounds> CameraObstacleOf(const Prop& prop);
+
+/// A solid as it stands, turned about the vertical.
+struct TurnedBox {
+    Pose pose;
+    Vec3 size;
+
+    bool IsTurned() const { return pose.rotation != Quat{}; }
+};
+/// Its type's solids, where it stands and, if it is framed, turned as it is: what stops a car or a person.
+std::vector<TurnedBox> BodiesOf(const Prop& prop);
+/// Where the follow camera may not go, where it stands: round what it draws above the heads of passers-by or above the
+/// foot of its crown of leaves, or, for street furniture, a thick post and whatever shade it holds up.
+std::vector<Bounds> CameraObstaclesOf(const Prop& prop);
 
 }  // namespace corvadine::content::town

@@ -80,11 +80,14 @@ void BeachHut(MeshBuilder& mesh, int variant) {
 }
 
 void LifeguardTower(MeshBuilder& mesh, int) {
+    constexpr float legs = lifeguardLegs;
     mesh.OnBothSides([&] {
-        for (float z : {-1.2f, 1.2f}) mesh.Block({1.2f, 0, z}, {0.16f, 4.6f, 0.16f}, palette::white);
-        mesh.Beam({1.2f, 0.3f, -1.2f}, {1.2f, 2.2f, 1.2f}, {0.08f, 0.12f}, palette::white);
+        for (float z : {-legs, legs}) mesh.Block({legs, 0, z}, {0.16f, 4.6f, 0.16f}, palette::white);
+        mesh.Beam({legs, 0.3f, -legs}, {legs, 2.2f, legs}, {0.08f, 0.12f}, palette::white);
         mesh.Beam({0.35f, 0, -2.5f}, {0.35f, 2.4f, -1.5f}, {0.07f, 0.1f}, palette::white);
     });
+    // Braced on every side, so that what stops a car under its floor is seen.
+    for (float z : {-legs, legs}) mesh.Beam({-legs, 0.3f, z}, {legs, 2.2f, z}, {0.08f, 0.12f}, palette::white);
     for (float up : {0.2f, 0.4f, 0.6f, 0.8f}) mesh.Box({0, 2.4f * up, up - 2.5f}, {0.7f, 0.06f, 0.1f}, palette::white);
     mesh.Box({0, 2.35f, 0}, {3.1f, 0.16f, 3.1f}, palette::lightWood);
     mesh.Block({0, 2.4f, 0}, {2.3f, 1, 2.3f}, palette::red);

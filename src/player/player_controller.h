@@ -108,7 +108,8 @@ public:
 
     void ShowEnterVehicleButton(Collider& vehicleTrigger);
     /// Called for each vehicle whose offer the player stands in. Where the offers of parked cars overlap, the one whose
-    /// door he is at wins, and the prompt comes back once he steps out of the others.
+    /// door he is at wins, and the prompt comes back once he steps out of the others. A vehicle with no seat free
+    /// offers nothing and stands in the way of no other, and its offer follows its seats as they are taken and left.
     void OfferNearestVehicle(Collider& vehicleTrigger);
     /// With a trigger, only if the prompt is for that vehicle.
     void HideEnterVehicleButton(Collider* vehicleTrigger = nullptr);
@@ -145,6 +146,8 @@ private:
 
     void PutPlayerInVehicle();
     int GetVehicleSeat(const VehicleInfo& vehicle) const;
+    /// The button for the seat that he would take in it, hidden when none is free.
+    void OfferSeat(const VehicleInfo& vehicle);
     bool ThrowOutDriver(VehicleInfo& vehicle);
     void TakeControls(VehicleInfo& vehicle);
     void HandBackControls(VehicleInfo& vehicle);

@@ -32,17 +32,26 @@ void PlayerController::ShowEnterVehicleButton(Collider& vehicleTrigger) {
     Object& vehicle = vehicleTrigger.object();
     if (carToEnter == &vehicle) return;
     carToEnter = vehicle;
+    OfferSeat(*vehicle.Get<VehicleInfo>());
+}
 
-    const int seat = GetVehicleSeat(*vehicle.Get<VehicleInfo>());
-    enterCarButton->SetSprite(seat == driverSeat ? enterCarDriveIcon : enterCarPassengerIcon);
-    enterCarButton->SetEnabled(seat != noSeat);
+void PlayerController::OfferSeat(const VehicleInfo& vehicle) {
+    const int seat = GetVehicleSeat(vehicle);
+    const SpritePtr& icon = seat == driverSeat ? enterCarDriveIcon : enterCarPassengerIcon;
+    if (enterCarButton->GetSprite() != icon) enterCarButton->SetSprite(icon);
+    if (enterCarButton->IsEnabled() != (seat != noSeat)) enterCarButton->SetEnabled(seat != noSeat);
 }
 
 void PlayerController::OfferNearestVehicle(Collider& vehicleTrigger) {
     const Vec2 here = playerPosition->position().XZ();
-    const Object& vehicle = vehicleTrigger.object();
-    const bool offered = carToEnter && carToEnter->IsActive();
-    if (offered && SqrDistance(here, carToEnter->position().XZ()) <= SqrDistance(here, vehicle.position().XZ())) return;
+    Object& vehicle = vehicleTrigger.object();
+    const VehicleInfo& candidate = *vehicle.Get<VehicleInfo>();
+    // In multiplayer others get in and out while he stands at the door.
+    if (carToEnter == &vehicle) return OfferSeat(candidate);
+    if (carToEnter && carToEnter->IsActive() && enterCarButton->IsEnabled()) {
+        if (GetVehicleSeat(candidate) == noSeat) return;
+        if (SqrDistance(here, carToEnter->position().XZ()) <= SqrDistance(here, vehicle.position().XZ())) return;
+    }
     ShowEnterVehicleButton(vehicleTrigger);
 }
 

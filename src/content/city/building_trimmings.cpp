@@ -18,9 +18,10 @@ void Sheet(MeshBuilder& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Finish finish) {
     mesh.Quad(d, c, b, a, finish);
 }
 
-/// Over a bay of a shop's front, in the frame of its wall. Its valance hangs clear of the lights on a van's roof.
+/// Over a bay of a shop's front, in the frame of its wall. A van's camera rides at the height of its roof, and keeps
+/// its near plane and a margin clear of the cloth: the valance hangs high enough above a SWAT van's roof for both.
 struct Awning {
-    static constexpr float top = 3.35f, front = 2.77f, valance = 0.2f, reach = -1.35f;
+    static constexpr float top = 3.4f, front = 3.2f, valance = 0.18f, reach = -1.35f;
 
     float centre;
     float width;

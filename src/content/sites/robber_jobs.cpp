@@ -38,8 +38,14 @@ CustomTrigger& AddTrigger(const RobberJob& job, std::string name, const plan::Vo
     return MakeCustomTrigger(object, volume, job.object(), sendInfo);
 }
 
-Object& AddWorkPoint(const RobberJob& job, const Site& site, int index = 0) {
-    return AddPoint(job.object(), "Work point", site.heist.workPoints[index]);
+/// A robber works inside a small sphere round a point: at a register, a safe, a vault door, a console or the loot. At
+/// chest height that sphere reaches less far to a robber who ducks there than to one who stands, so ducking as the
+/// police shoot in would stop the work. This low, between the middles of a crouching body's rounded top and foot, it
+/// reaches both alike.
+constexpr float workPointHeight = 0.55f;
+
+Object& AddWorkPoint(const RobberJob& job, const Site& site, Vec3 point, std::string name = "Work point") {
+    return AddPoint(job.object(), std::move(name), point.WithY(site.FloorLevel() + workPointHeight));
 }
 
 /// Of the clerks only the gas station's is armed: most jobs never revive theirs.
@@ -65,25 +71,15 @@ Job& AddJob(Object& object, const Site& site) {
     return job;
 }
 
-/// A register is emptied inside a small sphere round a point. At chest height that sphere reaches less far to a robber
-/// who ducks beside the till than to one who stands, so ducking as the police shoot in would stop the takings. This
-/// low, between the middles of a crouching body's rounded top and foot, it reaches both alike.
-constexpr float tillPointHeight = 0.55f;
-
-Object& AddTill(const RobberJob& job, const Site& site, int index) {
-    const Vec3 till = site.heist.workPoints[index];
-    return AddPoint(job.object(), "Till", till.WithY(site.FloorLevel() + tillPointHeight));
-}
-
 void Equip(RobberGasStore& job, const Site& site) {
-    job.cashRegister1 = AddTill(job, site, 0);
-    job.cashRegister2 = AddTill(job, site, 1);
+    job.cashRegister1 = AddWorkPoint(job, site, site.heist.workPoints[0], "Till");
+    job.cashRegister2 = AddWorkPoint(job, site, site.heist.workPoints[1], "Till");
 }
 
 void Equip(RobberBetCenter& job, const Site& site) {
     job.jobTrigger2 = AddTrigger(job, "Behind the counter", WellInside(site.heist.workRoom), false);
     job.jobTrigger3 = AddTrigger(job, "Way out", FirstRoom(site), true);
-    job.plantDrillObjective = AddWorkPoint(job, site);
+    job.plantDrillObjective = AddWorkPoint(job, site, site.heist.workPoints.front());
     job.swatProtectPos = AddPoints(job.object(), "Post", site.heist.policePosts);
 }
 
@@ -94,7 +90,7 @@ void EquipWithCases(ShowCaseRobbery& job, const Site& site) {
 
 void Equip(RobberJewelryStore& job, const Site& site) {
     EquipWithCases(job, site);
-    job.plantDrillObjective = AddWorkPoint(job, site);
+    job.plantDrillObjective = AddWorkPoint(job, site, site.heist.workPoints.front());
     job.swatProtectPos = AddPoints(job.object(), "Post", site.heist.policePosts);
 }
 
@@ -106,8 +102,8 @@ void Equip(RobberWatchShop& job, const Site& site) {
 void Equip(VaultRobbery& job, const Site& site) {
     job.objectiveTrigger = AddTrigger(job, "Before the vault", WellInside(site.heist.workRoom), false);
     job.collectTrigger = AddTrigger(job, "Vault floor", site.heist.lootRoom, false);
-    job.plantBombObjective = AddWorkPoint(job, site);
-    job.collectObjective = AddPoint(job.object(), "Loot", site.heist.lootPoint);
+    job.plantBombObjective = AddWorkPoint(job, site, site.heist.workPoints.front());
+    job.collectObjective = AddWorkPoint(job, site, site.heist.lootPoint, "Loot");
     job.pedObjective = AddPoint(job.object(), "Refuge", site.heist.refuge);
     job.swatSpawns = AddPoints(job.object(), "Entry", site.heist.policeEntries);
 }
@@ -116,7 +112,7 @@ void Equip(RobberBlueCorp& job, const Site& site) {
     constexpr float runUp = 30;
     job.collectTrigger = AddTrigger(job, "Servers room", WellInside(site.heist.lootRoom), true);
     job.exitTrigger = AddTrigger(job, "Way out", FirstRoom(site), false);
-    job.startHackingObjective = AddWorkPoint(job, site);
+    job.startHackingObjective = AddWorkPoint(job, site, site.heist.workPoints.front());
     job.FBISpawns = AddPoints(job.object(), "Entry", site.heist.policeEntries);
     job.fbiProtectPos = AddPoints(job.object(), "Post", site.heist.policePosts);
     const Vec3 inLane{site.front.x - runUp, plan::streetLevel, site.streetZ - plan::laneOffset};

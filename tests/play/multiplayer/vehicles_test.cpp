@@ -160,6 +160,30 @@ TEST_F(SharedVehicles, AResetTakesTheCarFromItsDriverAndSeatsThatItLacksAreIgnor
     EXPECT_TRUE(Near(Shown(slot).position(), elsewhere, 0.1f));
 }
 
+// He waits at the door of a pickup that two others sit in, and the driver gets out: the driver's seat is his.
+TEST_F(SharedVehicles, ASeatThatIsLeftWhileHeWaitsAtTheDoorIsOfferedToHim) {
+    const int slot = SlotOf(106);
+    JoinAs("Bob", Robber, Beside(slot, -6));
+    Peer& ann = Meet("Ann", Robber, Beside(slot, -8));
+    Peer& cat = Meet("Cat", Robber, Beside(slot, -9));
+    VehicleInfo& pickup = Shown(slot);
+    ann.Enter(slot, 0);
+    cat.Enter(slot, 1);
+    const std::vector<int>& seats = pickup.NetworkRecord()->seats;
+    WaitUntil("both seats taken", [&] { return std::ranges::none_of(seats, [](int one) { return one == 0; }); }, 3);
+
+    WalkTo(Beside(slot).position, 0.2f);
+    RunFor(0.5f);
+    EXPECT_FALSE(FindWidget("EnterVehicle")) << "with both seats taken";
+    ann.Exit();
+    WaitUntil("the driver's seat", [&] { return seats[0] == 0; }, 3);
+    RunFrames(3);
+    EXPECT_TRUE(FindWidget("EnterVehicle")) << "once the driver is out";
+    TapKey(Key::F);
+    EXPECT_TRUE(RunUntil([] { return Controller().IsInVehicle(); }, 1));
+    EXPECT_EQ(Controller().currentVehicleSeat, 0);
+}
+
 TEST_F(SharedVehicles, TheServerBillsForFuelAndSellsCanisters) {
     const int slot = SlotOf(101);
     const plan::FuelStationPlace& station = plan::FuelStations()[0];

@@ -183,6 +183,32 @@ std::vector<plan::Spot> BesideProps(PropKind kind) {
     return cars;
 }
 
+/// Along the street fronts of some shops, close under their awnings, as a van goes that is driven down the pavement.
+/// The way behind it, where its camera rides, passes under no tree.
+std::vector<plan::Spot> UnderAwnings(float vanHalfWidth) {
+    constexpr float gap = 0.3f, cameraRoad = 9;
+    std::vector<Bounds> boughs;
+    for (const Quarter& quarter : Quarters()) {
+        for (const Prop& prop : quarter.props) std::ranges::copy(CameraObstaclesOf(prop), std::back_inserter(boughs));
+    }
+    std::vector<plan::Spot> vans;
+    for (const Quarter& quarter : Quarters()) {
+        for (const Building& building : quarter.buildings) {
+            if (building.kind != Building::Kind::Shop || OverheadOf(building).empty() ||
+                vans.size() == examplesOfEachKind)
+                continue;
+            const plan::Spot front = MiddleOf(building.Footprint(), building.front);
+            const plan::Spot van{front.position + front.Forward() * (vanHalfWidth + gap), front.yaw + 90};
+            const Vec3 back = van.Offset(-vanHalfWidth, 0, -cameraRoad), side = van.Offset(vanHalfWidth, 0, 0);
+            const Bounds road{{std::min(back.x, side.x), plan::groundLevel, std::min(back.z, side.z)},
+                              {std::max(back.x, side.x), plan::groundLevel + 4.5f, std::max(back.z, side.z)}};
+            const bool underBoughs = std::ranges::any_of(boughs, [&](const Bounds& box) { return box.Overlaps(road); });
+            if (HasRoomForACar(van) && !underBoughs) vans.push_back(van);
+        }
+    }
+    return vans;
+}
+
 /// In the park's pond, between its rim and its cascade, as a car that has jumped the rim lands; and under a big wheel,
 /// between its frames and beside its lowest cabin, driving in under the rim.
 std::vector<plan::Spot> UnderOpenAir() {
@@ -282,6 +308,37 @@ TEST_F(CameraView, TheFollowCameraOfAVanUnderBoughsStaysBehindItRatherThanOnItsR
             << "at " << testing::PrintToString(spot.position);
     }
     Shot("camera-van-under-boughs");
+}
+
+// A van driven down the pavement passes a hand's breadth under the shops' awnings, and its camera rides behind it at
+// the height of its roof, under the cloth, rather than on the roof.
+TEST_F(CameraView, TheFollowCameraOfAVanUnderAwningsStaysBehindItRatherThanOnItsRoof) {
+    constexpr struct {
+        int modelId;
+        float halfWidth;
+    } vans[] = {{104, 0.99f}, {112, 1.1f}};
+    StartAs(Robber);
+    EmptyTheStreets();
+    for (const auto [modelId, halfWidth] : vans) {
+        const std::vector<plan::Spot> spots = UnderAwnings(halfWidth);
+        ASSERT_FALSE(spots.empty()) << "there is nowhere to try";
+        PlacePlayer({spots.front().Offset(-4, 0, 0)});
+        EnterVehicle(PlaceVehicle(modelId, spots.front()));
+        VehicleInfo& van = Vehicle();
+        for (const plan::Spot& spot : spots) {
+            MoveVehicle({spot.position.WithY(plan::groundLevel + 0.4f), spot.yaw});
+            RunFor(1.5f);
+            LookAround(spot.position);
+            const std::optional<std::string> fault = Fault();
+            EXPECT_FALSE(fault) << *fault;
+            EXPECT_GT(Distance(Controller().CarCamera->Camera->position(), van.cameraFocus->position()),
+                      0.9f * van.viewDistance)
+                << van.object().Name() << " at " << testing::PrintToString(spot.position);
+        }
+        Shot(fmt::format("camera-van-under-awnings-{}", modelId));
+        LeaveVehicle();
+        van.object().SetActive(false);
+    }
 }
 
 // Over a pond and under a big wheel there is open air above the car, and the camera keeps its distance behind it.

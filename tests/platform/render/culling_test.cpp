@@ -140,6 +140,7 @@ TEST_F(Culling, BuildingsHideOnlyWhatIsWhollyBehindThem) {
         {"down the alley", {14, 0, 60}, true},
         {"beside them", {-61, 0, 60}, true},
         {"down the alley behind the far block", {112, 0, 480}, false},
+        {"down the alley just behind the far block", {78, 0, 336}, false},
     };
     for (const auto& [where, position, drawn] : cases) {
         cube.transform().SetPosition(position);

@@ -149,9 +149,9 @@ View Graphics::ComposeView(const Viewpoint& viewpoint) const {
         renderer->Anticipate(viewpoint.eye);
         if (!viewpoint.Sees(*renderer)) continue;
         if (!renderer->material->atInfinity) {
-            // A mesh modelled in the background may turn out to hold nothing.
+            // A mesh modelled in the background may turn out to hold nothing, or to lie wholly out of view.
             const Bounds& drawn = renderer->DrawnBounds();
-            if (drawn.IsEmpty() || skyline.Hides(drawn)) continue;
+            if (drawn.IsEmpty() || !viewpoint.frustum.Touches(drawn) || skyline.Hides(drawn)) continue;
         }
         queue.Begin(*renderer->material, renderer->WorldBounds(), FindLightmap(renderer->lightmapIndex),
                     renderer->lightmapScale);

@@ -160,6 +160,13 @@ TEST_F(Culling, BuildingsHideOnlyWhatIsWhollyBehindThem) {
     EXPECT_EQ(CubesDrawn(), 0) << "once it is modelled";
 }
 
+TEST_F(Culling, AModelledMeshOutOfViewIsNotDrawnThoughTheRoomItWasGivenReachesIntoView) {
+    NewObject("Behind the camera", {0, 0, -10})
+        .Add<DeferredMeshRenderer>(Bounds{{-1, -1, -1}, {1, 1, 30}}, Cube, content::SolidMaterial());
+    EXPECT_EQ(CubesDrawn(), 1) << "while it is modelled";
+    EXPECT_EQ(CubesDrawn(), 0) << "once it is modelled";
+}
+
 TEST_F(Culling, CutsLeaveTheSharedMeshAloneAndGoWhenItIsAssignedAgain) {
     MeshRenderer& cube = AddCube({0, 0, 5});
     const MeshPtr whole = cube.SharedMesh();

@@ -166,14 +166,18 @@ void Scenery::AddHalo(Object& lamp, PropKind kind) const {
         light.Apply(AddFlare(lamp, glow.source, glow.radius * metresOfHaloPerMetreOfPool, Color::Hex(0xFFC878)));
 }
 
-MeshRenderer& Scenery::AddSite(Object& parent, const plan::Site& site) const {
+std::array<MeshRenderer*, 2> Scenery::AddSite(Object& parent, const plan::Site& site) const {
     constexpr float roomForSigns = 20;
-    const auto facade = [&site](MeshBuilder& mesh) {
-        const auto atDoor = mesh.At(site.front);
-        mesh.Append(*SiteFacade(site));
+    const auto part = [&site](MeshPtr FacadeModels::* piece) {
+        return [&site, piece](MeshBuilder& mesh) {
+            const auto atDoor = mesh.At(site.front);
+            mesh.Append(*(SiteFacade(site).*piece));
+        };
     };
-    return Add(parent.AddChild(std::string(site.name), site.front), "Facade",
-               BoundsOf(site.plot, site.height + roomForSigns), SolidMaterial(), facade);
+    Object& building = parent.AddChild(std::string(site.name), site.front);
+    const Bounds bounds = BoundsOf(site.plot, site.height + roomForSigns);
+    return {&Add(building, "Facade", bounds, SolidMaterial(), part(&FacadeModels::body)),
+            &Add(building, "Raised", bounds, SolidMaterial(), part(&FacadeModels::raised))};
 }
 
 void Scenery::AddSkyline(Object& parent) const {
@@ -186,9 +190,10 @@ void Scenery::AddSkyline(Object& parent) const {
     }
     for (const Quarter& quarter : Quarters()) AddDistantQuarter(parent, quarter);
     for (const plan::Site& site : plan::Sites()) {
-        MeshRenderer& renderer = AddSite(parent, site);
-        ShowBeyond(renderer, buildingsHandOver);
-        renderer.maxDistance = distantSitesRange;
+        for (MeshRenderer* renderer : AddSite(parent, site)) {
+            ShowBeyond(*renderer, buildingsHandOver);
+            renderer->maxDistance = distantSitesRange;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "content/city/city_light.h"
 #include "content/city/clusters.h"
 #include "content/plan/sites.h"
@@ -45,8 +47,8 @@ public:
     /// The halo of a lamp, if it has one, on an object that stands where it does.
     void AddHalo(Object& lamp, PropKind kind) const;
 
-    /// Only the look of a site from the street.
-    MeshRenderer& AddSite(Object& parent, const plan::Site& site) const;
+    /// Only the look of a site from the street: its body, and what rises over its roof.
+    std::array<MeshRenderer*, 2> AddSite(Object& parent, const plan::Site& site) const;
 
     /// The whole town as it is seen from afar, and its landmarks.
     void AddSkyline(Object& parent) const;

@@ -17,7 +17,8 @@ constexpr float inland = -16;
 constexpr float offshore = 48;
 
 constexpr float coastCell = 12;
-constexpr int coastBands = 6;
+/// The coastal water is cut into this many pieces each way, so that a view draws only those in front of it.
+constexpr int coastCuts = 6;
 /// The open sea lies a little lower than the coastal water, and runs on under it.
 constexpr float openSeaDrop = 0.5f;
 constexpr float openSeaCell = 110;
@@ -96,6 +97,15 @@ std::vector<float> Steps(float from, float to, float step) {
     return steps;
 }
 
+/// Neighbouring runs of grid lines that share their ends, so that their cells are those of the whole grid.
+std::vector<std::vector<float>> Cut(const std::vector<float>& lines) {
+    const std::size_t cells = lines.size() - 1, each = (cells + coastCuts - 1) / coastCuts;
+    std::vector<std::vector<float>> runs;
+    for (std::size_t first = 0; first < cells; first += each)
+        runs.emplace_back(lines.begin() + first, lines.begin() + std::min(first + each, cells) + 1);
+    return runs;
+}
+
 void AddWaterGrid(Object& sea, const MaterialPtr& material, std::vector<float> xs, std::vector<float> zs,
                   bool coastal) {
     const Vec3 pivot = sea.position();
@@ -119,10 +129,9 @@ void AddSea(Object& parent) {
     water.moveSpeed = bobPerFrame;
     water.radius = Length(Vec2{waters.Width(), waters.Depth()}) / 2;
 
-    const float band = coastCell * std::ceil(waters.Depth() / coastCell / coastBands);
-    for (float z = waters.minZ; z < waters.maxZ; z += band) {
-        AddWaterGrid(sea, water.mat, Steps(waters.minX, waters.maxX, coastCell), Steps(z, z + band - 1, coastCell),
-                     true);
+    for (const std::vector<float>& zs : Cut(Steps(waters.minZ, waters.maxZ, coastCell))) {
+        for (const std::vector<float>& xs : Cut(Steps(waters.minX, waters.maxX, coastCell)))
+            AddWaterGrid(sea, water.mat, xs, zs, true);
     }
     const auto outToHorizon = [](float from, float to) {
         std::vector<float> steps = Steps(from, to, openSeaCell);

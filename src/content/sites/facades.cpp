@@ -166,10 +166,10 @@ FacadeModel FacadeOf(plan::SiteKind kind) {
 
 }  // namespace
 
-void ModelFacade(MeshBuilder& mesh, const plan::Site& site) {
+void ModelFacade(MeshBuilder& mesh, MeshBuilder& raised, const plan::Site& site) {
     RandomSource luck(static_cast<std::uint64_t>(site.id) + 1);
     FacadeOf(site.kind)(
-        {mesh, site, site.building.Width(), site.height, site.building.Depth(), BrandColor(site.kind), luck});
+        {mesh, site, site.building.Width(), site.height, site.building.Depth(), BrandColor(site.kind), luck, raised});
 }
 
 }  // namespace corvadine::content

@@ -8,8 +8,9 @@
 
 namespace corvadine::content {
 
-/// A site's building about its street door.
-void ModelFacade(MeshBuilder& mesh, const plan::Site& site);
+/// A site's building about its street door. What rises over its roof and stands apart, such as a flag or a dome, goes
+/// into `raised`: the houses in front may hide the rest of the building while that still shows over them.
+void ModelFacade(MeshBuilder& mesh, MeshBuilder& raised, const plan::Site& site);
 
 /// The parts that the buildings are put together from. What belongs on a wall is modelled on the plane z = 0 and
 /// stands out towards -z, which is how the front wall lies.
@@ -21,6 +22,8 @@ struct Building {
     float width, height, depth;
     Color brand;
     RandomSource& luck;
+    /// For what rises over the roof and stands apart from the walls.
+    MeshBuilder& raised;
 
     /// The walls, with the openings of a shop, and a flat roof behind a parapet.
     void Shell(Color wall, Color trim) const;

@@ -50,7 +50,7 @@ void Portico(const Building& building) {
 }
 
 void Dome(const Building& building) {
-    MeshBuilder& mesh = building.mesh;
+    MeshBuilder& mesh = building.raised;
     const auto place = mesh.At({0, building.height, 11});
     mesh.Lathe({{7, 0}, {7, 3.5f}, {7.5f, 3.7f}, {7.5f, 4.1f}, {6.6f, 4.1f}}, floodlit, 16, MeshBuilder::Shading::Flat);
     mesh.Lathe({{6.7f, 4.1f}, {6.2f, 6.5f}, {4.7f, 8.7f}, {2.6f, 10}, {0.9f, 10.4f}},
@@ -135,7 +135,7 @@ void CentralBank(const Building& building) {
     Entrance(building);
     mesh.ExtrudeZ({{-2.2f, 2.95f}, {-2.2f, 3.5f}, {0, 4.6f}, {2.2f, 3.5f}, {2.2f, 2.95f}}, -0.35f, 0, floodlit);
     for (const float x : {-2.2f, 2.2f}) Lantern(mesh, {x, 2}, lamplight);
-    for (const float x : {-17.f, 17.f}) Flag(mesh, {x, building.height, 1.5f}, building.brand);
+    for (const float x : {-17.f, 17.f}) Flag(building.raised, {x, building.height, 1.5f}, building.brand);
     Portico(building);
     Dome(building);
     building.Planters(false);
@@ -164,8 +164,8 @@ void Casino(const Building& building) {
     Signboard(mesh, "CASINO", {0, 10.2f, -0.95f}, {18, 4.4f}, wine, lamplight);
     for (const float y : {7.8f, 12.6f}) Bulbs(mesh, {-9, y, -1}, {9, y, -1});
     Star(mesh, {0, 15.6f, -0.9f}, 2.4f, Finish(white).Glowing());
-    Die(mesh, {-15, building.height + 2.5f, 3}, {0, -20, 18});
-    Die(mesh, {15, building.height + 2.5f, 3}, {0, 25, -14});
+    Die(building.raised, {-15, building.height + 2.5f, 3}, {0, -20, 18});
+    Die(building.raised, {15, building.height + 2.5f, 3}, {0, 25, -14});
     building.RoofPlant(4);
     building.Planters(true);
 }
@@ -192,10 +192,11 @@ void BlueCorp(const Building& building) {
     Entrance(building);
     mesh.BoxBetween({-5.6f, 3.6f, -3.2f}, {5.6f, 3.9f, 0}, Finish(white).LitAtNight(0.7f));
     Signboard(mesh, "BLUE CORP", {0, 4.8f, -3.2f}, {10.6f, 1.7f}, building.brand, white);
-    mesh.Block({0, building.height, building.depth / 2}, {12, 4, 10}, steel);
-    mesh.Cone({0, building.height + 4, building.depth / 2}, {0, building.height + 18, building.depth / 2}, 0.4f, 0.08f,
+    MeshBuilder& mast = building.raised;
+    mast.Block({0, building.height, building.depth / 2}, {12, 4, 10}, steel);
+    mast.Cone({0, building.height + 4, building.depth / 2}, {0, building.height + 18, building.depth / 2}, 0.4f, 0.08f,
               white, 5);
-    mesh.Box({0, building.height + 18, building.depth / 2}, Vec3::one * 0.5f, Finish(signalRed).Glowing());
+    mast.Box({0, building.height + 18, building.depth / 2}, Vec3::one * 0.5f, Finish(signalRed).Glowing());
     building.Planters(false);
 }
 
@@ -223,8 +224,8 @@ void PoliceStation(const Building& building) {
     mesh.BoxBetween({-4, 3.6f, -3.3f}, {4, 3.95f, 0}, Finish(white).LitAtNight(0.7f));
     Signboard(mesh, "POLICE", {0, 4.8f, -3.3f}, {7.4f, 1.6f}, building.brand, white);
     for (const float x : {-2.3f, 2.3f}) Lantern(mesh, {x, 2.2f}, signalBlue);
-    Flag(mesh, {-13, top, 1.5f}, building.brand);
-    mesh.Cone({11, top, 14}, {11, top + 11, 14}, 0.3f, 0.05f, red, 4);
+    Flag(building.raised, {-13, top, 1.5f}, building.brand);
+    building.raised.Cone({11, top, 14}, {11, top + 11, 14}, 0.3f, 0.05f, red, 4);
     building.RoofPlant(3);
     building.Planters(false);
 }

@@ -33,7 +33,8 @@ struct WindowModels {
 };
 
 struct SiteModels {
-    MeshPtr facade, rooms, furniture, shadows;
+    FacadeModels facade;
+    MeshPtr rooms, furniture, shadows;
     std::vector<WindowModels> windows;
     /// Walls stop the sight of the police; furniture and glass do not.
     CollisionMeshPtr walls, obstacles;
@@ -135,7 +136,9 @@ void AddProps(const Premises& premises, const ShowCaseModels& cases) {
 
 SiteObjects BuildSite(const plan::Site& site, const SiteModels& models) {
     Object& facade = NewObject(fmt::format("{} facade", site.name), site.front);
-    facade.Add<MeshRenderer>(models.facade, SolidMaterial());
+    facade.Add<MeshRenderer>(models.facade.body, SolidMaterial());
+    if (!models.facade.raised->indices.empty())
+        facade.AddChild("Raised").Add<MeshRenderer>(models.facade.raised, SolidMaterial());
     // Where the rooms lie below the street, the building is solid from the pavement to its roof.
     if (site.hasInterior) {
         facade.Add<Occluders>().boxes = {
@@ -167,10 +170,10 @@ std::function<SiteObjects()> PrepareSite(const plan::Site& site) {
     return [&site, models] { return BuildSite(site, models); };
 }
 
-MeshPtr SiteFacade(const plan::Site& site) {
-    MeshBuilder mesh;
-    ModelFacade(mesh, site);
-    return mesh.Build();
+FacadeModels SiteFacade(const plan::Site& site) {
+    MeshBuilder body, raised;
+    ModelFacade(body, raised, site);
+    return {body.Build(), raised.Build()};
 }
 
 }  // namespace corvadine::content

@@ -22,7 +22,15 @@ struct SiteObjects {
 /// Models a site, on any thread. The result makes its objects while the block's scene is being built.
 std::function<SiteObjects()> PrepareSite(const plan::Site& site);
 
-/// The building as it is seen from the street, about its street door, in `SolidMaterial()`. Any thread may ask.
-MeshPtr SiteFacade(const plan::Site& site);
+/// The building as it is seen from the street, about its street door, in `SolidMaterial()`.
+struct FacadeModels {
+    MeshPtr body;
+    /// What rises over the roof and stands apart, such as flags and a dome; it may show over houses that hide the
+    /// body. Empty for a building that has none.
+    MeshPtr raised;
+};
+
+/// Any thread may ask.
+FacadeModels SiteFacade(const plan::Site& site);
 
 }  // namespace corvadine::content

@@ -34,9 +34,11 @@ MeshPtr Surroundings(const plan::Site& site) {
 }
 
 Portrait Compose(const plan::Site& site) {
-    Portrait portrait{.parts = {{SiteFacade(site), SolidMaterial()}, {Surroundings(site), SolidMaterial()}},
+    const FacadeModels facade = SiteFacade(site);
+    Portrait portrait{.parts = {{facade.body, SolidMaterial()}, {Surroundings(site), SolidMaterial()}},
                       .fieldOfView = 40,
                       .background = palette::skyBlue};
+    if (!facade.raised->indices.empty()) portrait.parts.push_back({facade.raised, SolidMaterial()});
     if (!site.hasInterior) {
         MeshBuilder inside;
         const auto frame = inside.At(-site.front);

@@ -148,7 +148,11 @@ View Graphics::ComposeView(const Viewpoint& viewpoint) const {
         if (!renderer->material || !MaskHas(viewpoint.mask, renderer->object().Layer())) continue;
         renderer->Anticipate(viewpoint.eye);
         if (!viewpoint.Sees(*renderer)) continue;
-        if (!renderer->material->atInfinity && skyline.Hides(renderer->DrawnBounds())) continue;
+        if (!renderer->material->atInfinity) {
+            // A mesh modelled in the background may turn out to hold nothing, or to lie wholly out of view.
+            const Bounds& drawn = renderer->DrawnBounds();
+            if (drawn.IsEmpty() || !viewpoint.frustum.Touches(drawn) || skyline.Hides(drawn)) continue;
+        }
         queue.Begin(*renderer->material, renderer->WorldBounds(), FindLightmap(renderer->lightmapIndex),
                     renderer->lightmapScale);
         renderer->Submit(queue);

@@ -19,7 +19,11 @@ public:
 
 private:
     static constexpr int directions = 2048;
-    static constexpr std::array<float, 12> ringDistances{8, 14, 22, 32, 46, 64, 90, 125, 175, 250, 350, 500};
+    /// About a tenth apart: a box is tested against what stands within the ring inside it, so what stands close
+    /// behind a building is hidden by it too.
+    static constexpr std::array<float, 45> ringDistances{
+        8,  9,  10, 11, 12, 13,  14,  15,  16,  18,  20,  22,  24,  26,  29,  32,  35,  38,  42,  46,  51,  56, 62,
+        68, 75, 82, 90, 99, 109, 120, 132, 145, 160, 176, 194, 213, 234, 257, 283, 311, 342, 376, 414, 455, 500};
 
     /// A run of directions. It may go past either end of the circle.
     struct Sector {

@@ -5,6 +5,7 @@
 #include "content/city/clusters.h"
 #include "content/kit/mesh_builder.h"
 #include "content/plan/places.h"
+#include "content/sites/site_building.h"
 #include "content/vehicles/car_meshes.h"
 
 namespace corvadine::content::town {
@@ -70,6 +71,24 @@ TEST(Town, APitchedRoofHidesTheWholeOfTheBoxThatHidesWhatIsBehindIt) {
         }
     }
     EXPECT_GT(roofs, 20);
+}
+
+// The houses in front of a site hide its body only when all of it is below their roof line, so a flag, a dome or a
+// mast on its roof is drawn apart: the body is often hidden while that still shows.
+TEST(Town, WhatStandsHighOnASiteRoofIsDrawnApartFromItsBody) {
+    constexpr float mostOverTheRoof = 2, behindTheFront = 1;
+    int withRaised = 0;
+    for (const plan::Site& site : plan::Sites()) {
+        const FacadeModels facade = SiteFacade(site);
+        const auto high = std::ranges::count_if(facade.body->vertices, [&](const Vertex& vertex) {
+            return vertex.position.z > behindTheFront && vertex.position.y > site.height + mostOverTheRoof;
+        });
+        EXPECT_EQ(high, 0) << site.name << ": corners high over the roof, behind the front";
+        if (facade.raised->indices.empty()) continue;
+        ++withRaised;
+        EXPECT_GE(facade.raised->bounds.min.y, site.height - 0.01f) << site.name << ": raised from the roof";
+    }
+    EXPECT_GE(withRaised, 4);
 }
 
 TEST(Town, LeavesRoadsPlotsAndSpawnPointsClear) {

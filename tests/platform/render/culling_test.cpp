@@ -140,6 +140,7 @@ TEST_F(Culling, BuildingsHideOnlyWhatIsWhollyBehindThem) {
         {"down the alley", {14, 0, 60}, true},
         {"beside them", {-61, 0, 60}, true},
         {"down the alley behind the far block", {112, 0, 480}, false},
+        {"down the alley just behind the far block", {78, 0, 336}, false},
     };
     for (const auto& [where, position, drawn] : cases) {
         cube.transform().SetPosition(position);
@@ -155,6 +156,13 @@ TEST_F(Culling, BuildingsHideOnlyWhatIsWhollyBehindThem) {
     cube.object().SetActive(false);
     NewObject("Shop", {0, 0, 60})
         .Add<DeferredMeshRenderer>(Bounds{{-1, -1, -1}, {1, 30, 1}}, Cube, content::SolidMaterial());
+    EXPECT_EQ(CubesDrawn(), 1) << "while it is modelled";
+    EXPECT_EQ(CubesDrawn(), 0) << "once it is modelled";
+}
+
+TEST_F(Culling, AModelledMeshOutOfViewIsNotDrawnThoughTheRoomItWasGivenReachesIntoView) {
+    NewObject("Behind the camera", {0, 0, -10})
+        .Add<DeferredMeshRenderer>(Bounds{{-1, -1, -1}, {1, 1, 30}}, Cube, content::SolidMaterial());
     EXPECT_EQ(CubesDrawn(), 1) << "while it is modelled";
     EXPECT_EQ(CubesDrawn(), 0) << "once it is modelled";
 }

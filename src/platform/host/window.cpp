@@ -35,8 +35,8 @@ Result<std::unique_ptr<Window>> Window::Open(const EngineOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    // The device draws into buffers of its own; the window only gets the finished picture.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // The last passes of a frame are drawn straight into the window, and smoothing edges marks them in its depths.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     opened->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -78,8 +78,8 @@ void Window::PumpEvents() {
 
 void Window::Show(const Frame& frame) {
     PresentLast();
-    device->Draw(frame, Screen::Width(), Screen::Height());
-    if (shown) device->CopyToWindow();
+    device->Draw(frame, Screen::Width(), Screen::Height(), Device::Pending::DrawWithout,
+                 shown ? Device::Onto::Window : Device::Onto::Picture);
     device->Flush();
     presentPending = true;
 }

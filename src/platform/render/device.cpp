@@ -29,6 +29,7 @@ private:
 
 struct Targets {
     TargetSlot picture;
+    TargetSlot window;
     TargetSlot world;
     TargetSlot effectSource;
     TargetSlot effectSmall;
@@ -69,8 +70,9 @@ struct Device::State {
         }
     }
 
-    void Draw(const Frame& frame, Targets& targets, int width, int height) {
-        const gl::Target& picture = targets.picture.Get(width, height, Use::World);
+    void Draw(const Frame& frame, Targets& targets, int width, int height, Onto onto = Onto::Picture) {
+        const gl::Target& picture = onto == Onto::Window ? targets.window.Get(width, height, Use::Window)
+                                                         : targets.picture.Get(width, height, Use::World);
         // Flat things have smooth edges of their own, so smoothing follows the last view that shows the world.
         const View* lastWorld = nullptr;
         for (const View& view : frame.views) {
@@ -125,19 +127,15 @@ Device::Device(std::unique_ptr<State> state) : state(std::move(state)) {}
 
 Device::~Device() = default;
 
-void Device::Draw(const Frame& frame, int width, int height, Pending pending) {
+void Device::Draw(const Frame& frame, int width, int height, Pending pending, Onto onto) {
     state->meshes.Sweep(frame.number);
     state->textures.Sweep();
     state->PrepareTextures(frame, pending);
-    state->Draw(frame, state->screen, width, height);
+    state->Draw(frame, state->screen, width, height, onto);
 }
 
 Bitmap Device::Photograph(const Portrait& portrait, int width, int height) {
     return state->Photograph(portrait, width, height);
-}
-
-void Device::CopyToWindow() {
-    state->screen.picture.Last().CopyTo(0);
 }
 
 void Device::Flush() {

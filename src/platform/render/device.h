@@ -17,11 +17,14 @@ public:
     /// What to do about a texture that is still being painted in the background.
     enum class Pending { DrawWithout, Wait };
 
-    /// Draws into the device's own picture.
-    void Draw(const Frame& frame, int width, int height, Pending pending = Pending::DrawWithout);
+    /// Where a frame is drawn. A software renderer fills a picture only once something reads it, so a frame that
+    /// is to be copied into the window holds up the thread that draws until all of it is filled; drawn straight into
+    /// the window's back buffer, it is filled while the game goes on with the next frame.
+    enum class Onto { Picture, Window };
 
-    /// Copies the last picture into the window's back buffer.
-    void CopyToWindow();
+    /// Draws into the device's own picture, which `ReadPicture` reads, or into the window's back buffer.
+    void Draw(const Frame& frame, int width, int height, Pending pending = Pending::DrawWithout,
+              Onto onto = Onto::Picture);
     /// Lets the driver start on what has been drawn, without waiting for it.
     void Flush();
     /// Waits until the driver has drawn everything.

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <utility>
 
 namespace corvadine::gl {
@@ -11,6 +12,8 @@ template <void (*generate)(GLsizei, GLuint*), void (*release)(GLsizei, const GLu
 class Handle {
 public:
     Handle() { generate(1, &name); }
+    /// Holds none: the driver's object 0, such as the window's own framebuffer, is nobody's to make or delete.
+    explicit Handle(std::nullptr_t) {}
     Handle(Handle&& other) noexcept : name(std::exchange(other.name, 0)) {}
     Handle& operator=(Handle&& other) noexcept {
         std::swap(name, other.name);

@@ -2,7 +2,13 @@
 
 namespace corvadine::gl {
 
-Target::Target(int width, int height, Use use) : width(width), height(height) {
+Target::Target(int width, int height, Use use)
+    : width(width),
+      height(height),
+      framebuffer(use == Use::Window ? FramebufferHandle(nullptr) : FramebufferHandle()),
+      texture(use == Use::Window ? TextureHandle(nullptr) : TextureHandle()),
+      depth(use == Use::World ? TextureHandle() : TextureHandle(nullptr)) {
+    if (use == Use::Window) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, width, height, 1);

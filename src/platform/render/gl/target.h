@@ -12,6 +12,9 @@ public:
         /// Has no depth buffer.
         Flat,
         World,
+        /// The window's back buffer, with the depth buffer that the window was made with. It cannot be read as a
+        /// texture.
+        Window,
     };
 
     Target(int width, int height, Use use);

@@ -2,10 +2,13 @@
 #include "content/plan/places.h"
 #include "core/high_risk_area.h"
 #include "hud/map/job_icon.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/image.h"
 #include "play/hud/hud_play.h"
+#include "player/movement/fp_camera_look.h"
 #include "world/sky/sky_manager.h"
+#include "world/vehicles/vehicle_info.h"
 
 namespace corvadine {
 namespace {
@@ -154,6 +157,68 @@ TEST_F(Hud, ThePlayersArrowKeepsItsOutlineWhileItBlinksOnTheBigMap) {
         ASSERT_TRUE(FindWidget("Arrow/Halo")) << "where he is and which way he faces";
     }
     EXPECT_GE(blinks, 2);
+}
+
+class BigMapArrow : public Hud {
+protected:
+    BigMapArrow() { options.display = EngineOptions::Display::Offscreen; }
+
+    /// Which way his arrow on the big map points, as a heading on the drawn picture: from where it stands on the map
+    /// to the middle of its top edge, where the art has its tip, both read back into the world.
+    static float Heading() {
+        const UiFrame picture = Map().bigMapImage->rect().Frame();
+        const UiFrame arrow = Map().bigMapData.playerArrow->rect().Frame();
+        const auto onGround = [&](Vec2 pixel) {
+            return MapPoints::InversePosition(picture.ToLocal(pixel) - (picture.min + picture.max) / 2);
+        };
+        const Vec2 tip = onGround(arrow.ToScreen({(arrow.min.x + arrow.max.x) / 2, arrow.max.y}));
+        const Vec2 centre = onGround(arrow.ScreenCenter());
+        EXPECT_LT(Distance(centre, Here().XZ()), 1) << "it stands where he is";
+        return YawOf(Vec3{tip.x - centre.x, 0, tip.y - centre.y});
+    }
+
+    /// Opens the big map, and closes it again.
+    float HeadingOnTheBigMap(const std::string& shot) {
+        TapKey(Key::M);
+        RunFrames(2);
+        EXPECT_TRUE(Map().BigMapActive());
+        const float heading = Heading();
+        Shot(shot);
+        TapKey(Key::M);
+        RunFrames(2);
+        return heading;
+    }
+};
+
+TEST_F(BigMapArrow, PointsWhereHeFacesOnFootAndAtTheWheel) {
+    StartInTheStreet(Robber);
+    KeepAlive();
+    // Looking up or down tilts his head, not the way he faces.
+    const struct {
+        float heading, pitch;
+    } looks[] = {{plan::north, 0}, {plan::east, -35}, {202.5f, 0}, {225, 40}, {plan::west, 0}, {315, -20}};
+    for (auto [heading, pitch] : looks) {
+        Face(Controller().fP_CameraLook->PlayerHead->position() + Quat::Euler(pitch, heading, 0) * Vec3::forward * 10);
+        RunFrames(2);
+        EXPECT_NEAR(DeltaAngle(heading, HeadingOnTheBigMap(fmt::format("arrow-on-foot-{}", heading))), 0, 2)
+            << "on foot, facing " << heading;
+    }
+
+    // A car on a slope or leaning into a bend still shows the way its nose points.
+    constexpr int saloon = 101;
+    const Vec3 parked = street.Offset(0, 0.6f, 8);
+    EnterVehicle(PlaceVehicle(saloon, {parked, street.yaw}));
+    RigidBody& body = Vehicle().Body();
+    body.SetKinematic(true);
+    const struct {
+        float heading, pitch, roll;
+    } poses[] = {{plan::north, 0, 0}, {plan::east, -12, 0}, {202.5f, 0, 10}, {plan::west, 9, -6}, {315, -15, 8}};
+    for (auto [heading, pitch, roll] : poses) {
+        body.transform().SetPose(parked, Quat::Euler(pitch, heading, roll));
+        RunFrames(2);
+        EXPECT_NEAR(DeltaAngle(heading, HeadingOnTheBigMap(fmt::format("arrow-driving-{}", heading))), 0, 2)
+            << "driving, facing " << heading;
+    }
 }
 
 /// Draws, so that its pictures can be looked at.

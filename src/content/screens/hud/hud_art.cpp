@@ -7,7 +7,9 @@ namespace corvadine::content::art {
 namespace {
 
 constexpr Vec2 overlaySize{320, 180};
-constexpr const char* arrow = "M12 4 18.5 19.5 12 15.8 5.5 19.5Z";
+/// Long and narrow, so that its tip is its sharpest corner: turned on the big map, a wide one with a deep notch reads
+/// as pointing back, once its outline rounds all three corners alike and fills the notch.
+constexpr const char* arrow = "M12 3 18 20.5 12 17.6 6 20.5Z";
 /// The arrow drawn smaller within its square, so that a wide halo round it still fits.
 const Path& InnerArrow() {
     static const Path path = Path(arrow).Scaled({0.72f, 0.72f}, {12, 12.6f});
@@ -137,10 +139,11 @@ const SpritePtr& PlayerArrow() {
     return sprite;
 }
 
+// A thin halo, so that it neither fills the notch nor rounds the tip away: the tip must stay the one sharp corner.
 const SpritePtr& ArrowHalo() {
     static const SpritePtr sprite = PaintedSprite({24, 24}, 4, [](Painter& painter) {
-        painter.Stroke(InnerArrow(), 7.4f, rim);
-        painter.Stroke(InnerArrow(), 5);
+        painter.Stroke(InnerArrow(), 4.6f, rim);
+        painter.Stroke(InnerArrow(), 2.8f);
         painter.Erase(InnerArrow());
     });
     return sprite;

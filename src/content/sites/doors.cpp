@@ -25,8 +25,11 @@ using plan::OpeningKind;
 constexpr float handleReach = 1.3f, linkReach = 0.9f;
 /// The handle is also offered to someone who stands before the frame.
 constexpr float handleSideReach = 0.35f;
-/// The height of the frosted band across a glass leaf.
-constexpr float eyeBand = 1.55f;
+/// The height of the frosted band across a glass leaf, and how much of what lies behind it the band hides.
+constexpr float eyeBand = 1.55f, eyeBandHeight = 0.08f;
+constexpr float frostAlpha = 0.7f;
+/// It lies on the pane, just far enough in front of it not to flicker.
+constexpr float frostOffset = 0.004f;
 constexpr float swingDegrees = 100;
 constexpr float leafThickness = 0.06f;
 
@@ -59,15 +62,15 @@ MeshPtr GlazedLeafFrame(Vec2 size) {
     for (const float x : {0.03f, size.x - 0.03f}) mesh.Block({x, 0, 0}, {0.06f, size.y, leafThickness}, steel);
     for (const float y : {0.1f, size.y - 0.06f}) mesh.Box({size.x / 2, y, 0}, {size.x - 0.1f, 0.16f, 0.05f}, steel);
     mesh.Box({size.x / 2, 1.15f, 0}, {size.x - 0.1f, 0.1f, 0.02f}, white);
-    // Clear glass is all but invisible from a step away, so a closed door would pass for an open one: a frosted band
-    // at eye height shows that it is there.
-    mesh.Box({size.x / 2, eyeBand, 0}, {size.x - 0.1f, 0.08f, 0.012f}, white.Shaded(0.95f));
     return mesh.Build();
 }
 
 MeshPtr Pane(Vec2 size) {
     MeshBuilder mesh;
     mesh.Panel({size.x / 2, size.y / 2, 0}, size, Finish(glass.WithAlpha(0.3f)).Glossy(1));
+    // Clear glass is all but invisible from a step away, so a closed door would pass for an open one: a frosted band
+    // at eye height shows that it is there. It is glass too, so that one who stands against the door sees through it.
+    mesh.Panel({size.x / 2, eyeBand, -frostOffset}, {size.x - 0.1f, eyeBandHeight}, white.WithAlpha(frostAlpha));
     return mesh.Build();
 }
 

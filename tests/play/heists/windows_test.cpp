@@ -1,8 +1,10 @@
 #include "content/characters/character_builder.h"
 #include "content/plan/sites.h"
 #include "content/streets/actors.h"
+#include "jobs/framework/door.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/renderer.h"
 #include "play/heists/heist.h"
 #include "player/effects/breakable_pane.h"
 #include "player/movement/fp_camera_look.h"
@@ -93,6 +95,22 @@ TEST_F(ShopWindows, NoneOfTheSitesWindowsLetsHimThroughFromEitherSide) {
 class DrawnShopWindows : public ShopWindows {
 protected:
     DrawnShopWindows() { options.display = EngineOptions::Display::Offscreen; }
+
+    /// The fine detail along the middle of a picture, at the height of his eyes: the sum of the steps in brightness
+    /// from each pixel to the next along its row.
+    static float MiddleDetail(const Bitmap& picture) {
+        const int rows = picture.Height() / 10, columns = picture.Width() / 2;
+        const int top = (picture.Height() - rows) / 2, left = (picture.Width() - columns) / 2;
+        const auto brightness = [&](int x, int y) {
+            const Color32 pixel = picture.At(x, y);
+            return pixel.r + pixel.g + pixel.b;
+        };
+        float detail = 0;
+        for (int y = top; y < top + rows; ++y) {
+            for (int x = left; x < left + columns; ++x) detail += std::abs(brightness(x + 1, y) - brightness(x, y));
+        }
+        return detail;
+    }
 };
 
 TEST_F(DrawnShopWindows, StoppedAtTheGasStationsWindowHeSeesTheGlassFromEitherSide) {
@@ -110,6 +128,42 @@ TEST_F(DrawnShopWindows, StoppedAtTheGasStationsWindowHeSeesTheGlassFromEitherSi
                 EXPECT_GT(GlassShare(glass, window.spot.Forward() * side), least) << "from the " << where;
                 Shot(fmt::format("window-from-the-{}", where));
             }
+        }
+    }
+}
+
+TEST_F(DrawnShopWindows, PressedAgainstTheGlassDoorHeSeesThroughItFromEitherSideByDayAndNight) {
+    StartAt(SiteId::GasStation1);
+    const plan::Opening& door = plan::SiteOf(site).openings[0];
+    ASSERT_EQ(door.kind, plan::OpeningKind::SlidingDoor);
+    const Vec3 inwards = door.spot.Forward(), along = Cross(Vec3::up, inwards);
+    const std::vector<Ref<Renderer>> leaves = DoorOf(site, 0).object().GetAllInChildren<Renderer>();
+    ASSERT_FALSE(leaves.empty());
+    for (const float hour : {12.f, 23.f}) {
+        SetHour(hour);
+        for (const auto& [side, from] : {std::pair{1.f, "street"}, {-1.f, "shop"}}) {
+            SCOPED_TRACE(fmt::format("from the {} at {:.0f}:00", from, hour));
+            // In front of one leaf's glass, clear of the frame where the two meet.
+            const Vec3 start = door.spot.position - inwards * side * 1.5f + along * (door.width / 4);
+            PlacePlayer({start});
+            Face(start + inwards * side * 5 + Vec3::up * 1.6f);
+            PressKey(Key::W);
+            RunFor(1.5f);
+            ReleaseKey(Key::W);
+            RunFrames(5);
+            const Vec3 eye = Controller().fP_CameraLook->PlayerHead->position();
+            ASSERT_LT(std::abs(Dot(eye - door.spot.position, inwards)), 0.6f) << "he stands against the door";
+            ASSERT_FALSE(DoorOf(site, 0).IsOpen());
+
+            const Vec3 ahead = eye + inwards * side * 5;
+            const Bitmap seen = PictureFrom(eye, ahead, 60);
+            for (const Ref<Renderer>& leaf : leaves) leaf->SetEnabled(false);
+            const Bitmap beyond = PictureFrom(eye, ahead, 60);
+            for (const Ref<Renderer>& leaf : leaves) leaf->SetEnabled(true);
+            // Clear glass passes a good share of it, as frosted glass does less; anything opaque in his eye line next
+            // to none.
+            EXPECT_GT(MiddleDetail(seen), 0.15f * MiddleDetail(beyond)) << "what lies beyond shows through the door";
+            Shot(fmt::format("against-the-glass-door-from-the-{}-at-{:.0f}", from, hour));
         }
     }
 }

@@ -144,8 +144,11 @@ void DrawQueue::AddBillboard(Vec3 centre, float size, float degrees, Color32 col
 }
 
 void DrawQueue::Finish() {
+    // Of the solid things in a queue, the gathered ones go last. They are many small triangles, people among them,
+    // which keep the drawing thread busy while the renderer's workers fill the large faces handed over before them.
     std::ranges::sort(items, {}, [](const Item& item) {
-        return std::tuple(item.stage, item.queue, item.rank, item.call.material, item.call.lightmap,
+        const bool gatheredSolid = item.stage == solidStage && !item.call.mesh;
+        return std::tuple(item.stage, item.queue, gatheredSolid, item.rank, item.call.material, item.call.lightmap,
                           item.call.firstIndex);
     });
     std::vector<std::uint32_t>& sorted = view.gathered.indices;

@@ -76,6 +76,20 @@ TEST_F(Culling, SmallMeshesShareADrawCallUntilOneTakesItsOwnMaterial) {
     EXPECT_EQ(content::SolidMaterial()->GetColor("_Color"), Color::white);
 }
 
+TEST_F(Culling, SmallMeshesAreDrawnAfterTheLargeOnesOfTheirQueueHoweverNearTheyAre) {
+    // Twenty boxes in one mesh are too many corners to gather, so it has a draw call of its own.
+    content::MeshBuilder row;
+    for (int i = 0; i < 20; ++i) row.Box({static_cast<float>(i) - 10, 0, 0}, Vec3::one, Color::white);
+    NewObject("Row", {0, 0, 30}).Add<MeshRenderer>(row.Build(), content::SolidMaterial());
+    AddCube({0, 0, 5});
+
+    const Frame frame = Graphics::Current().ComposeFrame();
+    const std::vector<DrawCall>& calls = frame.views.front().calls;
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_TRUE(calls[0].mesh) << "the far row first";
+    EXPECT_FALSE(calls[1].mesh) << "then the near cube, gathered";
+}
+
 TEST_F(Culling, DetailEndsAtItsDistanceUnlessALensBringsItNearer) {
     AddCube({0, 0, 100}).maxDistance = 50;
     EXPECT_EQ(CubesDrawn(), 0);

@@ -192,6 +192,33 @@ TEST_F(Picture, LaterCamerasDrawTheirLayersOverEarlierOnesAndNoCameraGivesBlack)
     EXPECT_TRUE(Resembles(At({0, 0, 3}), Color::black));
 }
 
+TEST_F(Picture, EachLayerOfATextureFadesToItsOwnMeanFarAway) {
+    // A layer of black and white squares, and one of red and green stripes, each drawn so small that a pixel covers
+    // hundreds of their texels.
+    constexpr int side = 64;
+    const Color32 layerColors[2][2] = {{{0, 0, 0}, {255, 255, 255}}, {{255, 0, 0}, {0, 255, 0}}};
+    const auto texture = std::make_shared<Texture>(
+        side, side, 2,
+        [layerColors](int layer) {
+            Bitmap texels(side, side);
+            for (int y = 0; y < side; ++y) {
+                for (int x = 0; x < side; ++x) texels.At(x, y) = layerColors[layer][(x + (layer == 0 ? y : 0)) % 2];
+            }
+            return texels;
+        },
+        TextureOptions{.repeat = true});
+    const MaterialPtr material = content::MakeScreenMaterial(texture);
+    const auto add = [&](float x, std::uint8_t layer) {
+        Finish finish(Color::white);
+        finish.surface.layer = layer;
+        finish.tileSize = 0.05f;
+        return AddBox({x, 0, 40}, {4, 4, 1}, finish, material).position() - Vec3{0, 0, 0.5f};
+    };
+    const Vec3 squares = add(-3, 0), stripes = add(3, 1);
+    EXPECT_TRUE(Resembles(At(squares), {0.5f, 0.5f, 0.5f}, 0.04f));
+    EXPECT_TRUE(Resembles(At(stripes), {0.5f, 0.5f, 0}, 0.04f));
+}
+
 TEST_F(Picture, ALightmapShadesTheGroundByDayAndLightsLampsAtNight) {
     MeshRenderer& ground = AddBox({0, -2.5f, 10}, {20, 1, 20}, Color::white);
     MeshRenderer& sign = AddBox({0, 1, 10}, {1, 1, 1}, Finish(Color::red).LitAtNight());

@@ -9,6 +9,40 @@ namespace {
 
 constexpr int backgroundPainters = 3;
 
+/// Half as wide and as high, each texel the mean of the four that it covers. A side of one texel stays one.
+Bitmap HalfSize(const Bitmap& picture) {
+    Bitmap half(std::max(picture.Width() / 2, 1), std::max(picture.Height() / 2, 1));
+    for (int y = 0; y < half.Height(); ++y) {
+        const int below = std::min(2 * y, picture.Height() - 1), above = std::min(2 * y + 1, picture.Height() - 1);
+        for (int x = 0; x < half.Width(); ++x) {
+            const int left = std::min(2 * x, picture.Width() - 1), right = std::min(2 * x + 1, picture.Width() - 1);
+            int sum[4] = {2, 2, 2, 2};
+            for (const Color32 texel : {picture.At(left, below), picture.At(right, below), picture.At(left, above),
+                                        picture.At(right, above)}) {
+                sum[0] += texel.r;
+                sum[1] += texel.g;
+                sum[2] += texel.b;
+                sum[3] += texel.a;
+            }
+            const auto mean = [&](int channel) { return static_cast<std::uint8_t>(sum[channel] / 4); };
+            half.At(x, y) = {mean(0), mean(1), mean(2), mean(3)};
+        }
+    }
+    return half;
+}
+
+/// Uploads every smaller copy of each layer after its first.
+void UploadSmallerCopies(GLenum kind, std::span<const Bitmap> layers) {
+    for (int layer = 0; layer < std::ssize(layers); ++layer) {
+        Bitmap copy = layers[layer];
+        for (int level = 1; copy.Width() > 1 || copy.Height() > 1; ++level) {
+            copy = HalfSize(copy);
+            glTexSubImage3D(kind, level, 0, 0, layer, copy.Width(), copy.Height(), 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            copy.Pixels().data());
+        }
+    }
+}
+
 std::vector<Bitmap> PaintLayers(const TexturePtr& texture) {
     std::vector<Bitmap> layers;
     for (int layer = 0; layer < texture->Layers(); ++layer) layers.push_back(texture->Paint(layer));
@@ -83,7 +117,14 @@ void TextureStore::Upload(Entry& entry, const Texture& texture, const Layers& la
         glTexSubImage3D(kind, 0, 0, 0, layer, width, height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                         layers[layer].Pixels().data());
     }
-    if (options.mipmaps) glGenerateMipmap(kind);
+    if (options.mipmaps && texture.Layers() > 1) {
+        // The driver makes the smaller copies of a layered texture by drawing into it, and from then on the first draw
+        // that samples it in each batch handed to the renderer waits until the batches before are filled: 2 to 4 ms
+        // of every frame for the facades. Made here, they are plain uploads.
+        UploadSmallerCopies(kind, layers);
+    } else if (options.mipmaps) {
+        glGenerateMipmap(kind);
+    }
     // Blending two mipmap levels would double the cost of a texel on a software renderer.
     glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(kind, GL_TEXTURE_WRAP_S, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);

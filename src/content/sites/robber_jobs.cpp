@@ -38,14 +38,8 @@ CustomTrigger& AddTrigger(const RobberJob& job, std::string name, const plan::Vo
     return MakeCustomTrigger(object, volume, job.object(), sendInfo);
 }
 
-/// A robber works inside a small sphere round a point: at a register, a safe, a vault door, a console or the loot. At
-/// chest height that sphere reaches less far to a robber who ducks there than to one who stands, so ducking as the
-/// police shoot in would stop the work. This low, between the middles of a crouching body's rounded top and foot, it
-/// reaches both alike.
-constexpr float workPointHeight = 0.55f;
-
 Object& AddWorkPoint(const RobberJob& job, const Site& site, Vec3 point, std::string name = "Work point") {
-    return AddPoint(job.object(), std::move(name), point.WithY(site.FloorLevel() + workPointHeight));
+    return AddPoint(job.object(), std::move(name), point.WithY(site.FloorLevel() + RobberJob::workPointHeight));
 }
 
 /// Of the clerks only the gas station's is armed: most jobs never revive theirs.

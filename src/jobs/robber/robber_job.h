@@ -19,6 +19,12 @@ class Door;
 /// that, and no other starts meanwhile.
 class RobberJob : public Component {
 public:
+    /// A robber works inside a small sphere round a point that lies this high over the floor, between the middles of
+    /// a crouching body's rounded top and foot, so that one who ducks there as the police shoot in works on as one who
+    /// stands. The green mark over it shows at chest height, where the work is seen: from low down it would sit behind
+    /// a counter's front and look like a place on the near side.
+    static constexpr float workPointHeight = 0.55f, workMarkHeight = 1.1f;
+
     struct ActorInfo {
         Ref<AICharacterController> aiCharacterController;
         /// Where he was placed, taken at creation.

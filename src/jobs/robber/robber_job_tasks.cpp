@@ -34,7 +34,9 @@ void RobberJob::AlertGuards(int firstActor, const std::vector<int>& weapons) {
 }
 
 void RobberJob::SetObjective(const Object& point, float radius) {
-    GameManager::Instance()->SetObjective(object(), point.position(), radius, Color::green, false);
+    GameManager::Instance()->SetObjective(object(), point.position(), radius, Color::green, true);
+    ObjectivesUI::Instance()->ShowObjectiveMarker(point.position() + Vec3::up * (workMarkHeight - workPointHeight),
+                                                  Color::green);
 }
 
 void RobberJob::StopObjective() {

@@ -7,6 +7,7 @@
 #include "jobs/robber/robber_watch_shop.h"
 #include "platform/base/lists.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/image.h"
 #include "play/heists/heist.h"
@@ -112,6 +113,29 @@ TEST_F(Heist, ARobberWhoCrouchesAtARegisterGoesOnEmptyingIt) {
         EXPECT_GT(takings(0.5f), 0) << "crouching";
         if (aside == 1) Shot("gas-crouching-at-the-register");
         Tap("Crouch");
+    }
+}
+
+// From the shop floor the green mark shows beyond the counter, where the till is worked, rather than on its top or its
+// front, which read as places on the near side.
+TEST_F(Heist, TheMarkOfARegisterShowsBeyondTheCounterFromTheShopFloor) {
+    StartAt(SiteId::GasStation1);
+    GiveWeapon(pistol, 50);
+    EnterSite(site);
+    DrawWeapon(pistol);
+    ASSERT_EQ(WantedLevel(), 1);
+    const ObjectivesUI& objectives = *ObjectivesUI::Instance();
+    const Vec3 counterTop = At(2.2f, 7.95f) + Vec3::up * 1.05f;
+    for (const float away : {1.f, 2.f, 3.f}) {
+        SCOPED_TRACE(testing::Message() << away << " m from the counter");
+        PlacePlayer({At(2.2f, 7.05f - away), plan::north});
+        Face(counterTop);
+        RunFor(0.5f);
+        ASSERT_TRUE(objectives.objectiveMarker->IsShowing());
+        const float markHeight =
+            objectives.objectiveMarker->rect().AnchoredPosition().y / objectives.canvasRect->Size().y + 0.5f;
+        EXPECT_GT(markHeight, objectives.uiCamera->WorldToViewport(counterTop).y);
+        if (away == 1) Shot("gas-mark-from-the-shop-floor");
     }
 }
 

@@ -11,8 +11,8 @@
 namespace corvadine {
 
 /// Flat triangles in screen pixels, y up, blended in the order in which they were added. What is wholly transparent
-/// is left out, and triangles join an earlier draw call of their texture and clip when nothing in between overlaps
-/// them, so that the order only changes where it cannot show.
+/// is left out, down to the clear parts of a quad's texture, and triangles join an earlier draw call of their texture
+/// and clip when nothing in between overlaps them, so that the order only changes where it cannot show.
 class DrawList {
 public:
     struct Vertex {

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/render/bitmap.h"
@@ -46,6 +48,16 @@ public:
 
     /// The pixels of one layer. A portrait has none here: it needs the device.
     Bitmap Paint(int layer = 0) const;
+
+    /// Texels from `min` up to but not including `max`.
+    struct TexelBox {
+        int minX, minY, maxX, maxY;
+        bool operator==(const TexelBox&) const = default;
+    };
+    /// A box, within `area`, around every texel of `area` that is not wholly transparent, or none when all are. It
+    /// may be somewhat larger than the tightest. The whole of `area` when the texture cannot tell: a portrait, a stack
+    /// of layers, a large or an edited one.
+    std::optional<TexelBox> Covered(TexelBox area) const;
     const std::function<Portrait()>& PortraitSource() const { return compose; }
 
 private:
@@ -57,6 +69,16 @@ private:
     Bitmap pixels;
     LayerPainter paint;
     std::function<Portrait()> compose;
+
+    /// Which blocks of texels hold anything that is not wholly transparent, summed from the bottom left so that any
+    /// box of them is counted at once. Made when first asked for.
+    struct Coverage {
+        std::mutex mutex;
+        bool made = false;
+        int columns = 0, rows = 0;
+        std::vector<std::uint32_t> sums;
+    };
+    std::shared_ptr<Coverage> coverage = std::make_shared<Coverage>();
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -87,5 +87,58 @@ TEST(DrawList, WhatLiesOutsideTheClipIsCutOffKeepingTheTextureAndColourWhereThey
     EXPECT_FLOAT_EQ(area(), 50);
 }
 
+TEST(DrawList, QuadsAreCutDownToWhatTheirTextureShowsKeepingItWhereItWas) {
+    // Clear but for a block of 8 texels at 40..48 across and 8..16 up.
+    Bitmap pixels(64, 64);
+    for (int y = 8; y < 16; ++y) {
+        for (int x = 40; x < 48; ++x) pixels.At(x, y) = opaque;
+    }
+    const auto spot = std::make_shared<Texture>(pixels);
+    const auto edited = std::make_shared<Texture>(pixels);
+    edited->Edit();
+    // Each square is 64 pixels wide at (100, 100), with the texture the right way round or turned.
+    const struct {
+        const char* drawn;
+        TexturePtr texture;
+        std::array<Vec2, 4> uvs;
+        /// Where on the screen the block shows, or nothing.
+        std::optional<Vec2> blockAt;
+        bool whole;
+    } cases[] = {
+        {"upright", spot, {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}, Vec2{140, 108}, false},
+        {"mirrored", spot, {Vec2{1, 0}, {0, 0}, {0, 1}, {1, 1}}, Vec2{116, 108}, false},
+        {"a quarter turned", spot, {Vec2{0, 1}, {0, 0}, {1, 0}, {1, 1}}, Vec2{148, 140}, false},
+        {"its clear half", spot, {Vec2{0, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, 1}}, std::nullopt, false},
+        {"an edited texture", edited, {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}, Vec2{140, 108}, true},
+    };
+    for (const auto& [drawn, texture, uvs, blockAt, whole] : cases) {
+        DrawList list;
+        // The first quad of a list is kept whole, as it may be laid over the whole screen with the world.
+        AddSquare(list, spot, {0, 0});
+        const Vec2 corners[] = {{100, 100}, {164, 100}, {164, 164}, {100, 164}};
+        list.AddQuad(texture, {corners[0], uvs[0], opaque}, {corners[1], uvs[1], opaque}, {corners[2], uvs[2], opaque},
+                     {corners[3], uvs[3], opaque});
+        ASSERT_EQ(list.Vertices().size(), blockAt ? 8u : 4u) << drawn;
+        if (!blockAt) continue;
+        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (const DrawList::Vertex& corner : list.Vertices().subspan(4)) {
+            low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+            high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+            // Each point of the screen still shows the same texel.
+            const Vec2 share = (corner.position - corners[0]) / 64;
+            const Vec2 uv = uvs[0] + (uvs[1] - uvs[0]) * share.x + (uvs[3] - uvs[0]) * share.y;
+            EXPECT_NEAR(corner.uv.x, uv.x, 1e-5f) << drawn;
+            EXPECT_NEAR(corner.uv.y, uv.y, 1e-5f) << drawn;
+        }
+        // All of the block and a rim for filtering are kept, and little else.
+        EXPECT_LE(low.x, blockAt->x - 1) << drawn;
+        EXPECT_LE(low.y, blockAt->y - 1) << drawn;
+        EXPECT_GE(high.x, blockAt->x + 9) << drawn;
+        EXPECT_GE(high.y, blockAt->y + 9) << drawn;
+        EXPECT_EQ((high.x - low.x) * (high.y - low.y) == 64 * 64, whole) << drawn;
+        EXPECT_LT((high.x - low.x) * (high.y - low.y), whole ? 64 * 64 + 1 : 24 * 24) << drawn;
+    }
+}
+
 }  // namespace
 }  // namespace corvadine

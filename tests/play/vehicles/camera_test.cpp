@@ -297,16 +297,7 @@ TEST_F(CameraView, TheFollowCameraOfAVanUnderBoughsStaysBehindItRatherThanOnItsR
     const std::vector<plan::Spot> spots = BesideProps(PropKind::Tree);
     PlacePlayer({spots.front().Offset(-4, 0, 0)});
     EnterVehicle(PlaceVehicle(swatVan, spots.front()));
-    for (const plan::Spot& spot : spots) {
-        MoveVehicle({spot.position.WithY(plan::groundLevel + 0.4f), spot.yaw});
-        RunFor(1.5f);
-        LookAround(spot.position);
-        const std::optional<std::string> fault = Fault();
-        EXPECT_FALSE(fault) << *fault;
-        EXPECT_GT(Distance(Controller().CarCamera->Camera->position(), Vehicle().cameraFocus->position()),
-                  0.9f * Vehicle().viewDistance)
-            << "at " << testing::PrintToString(spot.position);
-    }
+    ExpectTheCameraBehindAtEach(spots);
     Shot("camera-van-under-boughs");
 }
 
@@ -325,16 +316,7 @@ TEST_F(CameraView, TheFollowCameraOfAVanUnderAwningsStaysBehindItRatherThanOnIts
         PlacePlayer({spots.front().Offset(-4, 0, 0)});
         EnterVehicle(PlaceVehicle(modelId, spots.front()));
         VehicleInfo& van = Vehicle();
-        for (const plan::Spot& spot : spots) {
-            MoveVehicle({spot.position.WithY(plan::groundLevel + 0.4f), spot.yaw});
-            RunFor(1.5f);
-            LookAround(spot.position);
-            const std::optional<std::string> fault = Fault();
-            EXPECT_FALSE(fault) << *fault;
-            EXPECT_GT(Distance(Controller().CarCamera->Camera->position(), van.cameraFocus->position()),
-                      0.9f * van.viewDistance)
-                << van.object().Name() << " at " << testing::PrintToString(spot.position);
-        }
+        ExpectTheCameraBehindAtEach(spots);
         Shot(fmt::format("camera-van-under-awnings-{}", modelId));
         LeaveVehicle();
         van.object().SetActive(false);

@@ -130,6 +130,20 @@ CameraView::Found CameraView::Search(Vec3 eye, const Vec3 (&corners)[4], Vec3 ta
     return found;
 }
 
+void CameraView::ExpectTheCameraBehindAtEach(const std::vector<plan::Spot>& spots) {
+    const VehicleInfo& vehicle = Vehicle();
+    for (const plan::Spot& spot : spots) {
+        MoveVehicle({spot.position.WithY(plan::groundLevel + 0.4f), spot.yaw});
+        RunFor(1.5f);
+        LookAround(spot.position);
+        const std::optional<std::string> fault = Fault();
+        EXPECT_FALSE(fault) << *fault;
+        EXPECT_GT(Distance(Controller().CarCamera->Camera->position(), vehicle.cameraFocus->position()),
+                  0.9f * vehicle.viewDistance)
+            << vehicle.object().Name() << " at " << testing::PrintToString(spot.position);
+    }
+}
+
 std::optional<std::string> CameraView::Fault() {
     const Camera& camera = *Controller().CarCamera->Camera->Get<Camera>();
     const Transform& view = camera.transform();

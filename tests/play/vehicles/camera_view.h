@@ -22,6 +22,9 @@ protected:
     std::optional<std::string> Fault();
     /// Runs that long, holding the view to account every other frame, and returns its first fault, with `what`.
     std::optional<std::string> WatchFor(float seconds, const std::string& what);
+    /// Stands the car that he drives at each spot in turn, and expects its camera to see it without a fault from
+    /// nearly its whole distance behind, with nothing in the way to draw it in.
+    void ExpectTheCameraBehindAtEach(const std::vector<plan::Spot>& spots);
 
 private:
     struct Found {

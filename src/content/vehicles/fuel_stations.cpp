@@ -26,6 +26,8 @@ constexpr float headroom = 4.8f;
 constexpr Vec3 priceSignFoot{-20, 0, -12.5f};
 constexpr Vec3 priceSignSize{2.2f, 6.5f, 0.45f};
 constexpr float seenWithin = 320;
+/// Round the forecourt: the pavement, the road and the far lane in front of it.
+constexpr float payingRoom = plan::streetHalfWidth + plan::laneOffset;
 
 constexpr Finish brand = Finish(palette::red).Glossy(0.3f).LitAtNight(0.6f);
 constexpr Finish lettering = Finish(palette::white).LitAtNight();
@@ -120,7 +122,10 @@ void BuildStation(const plan::FuelStationPlace& place) {
 
     auto& pump = NewZone("FuelStation", {place.pumpArea, plan::streetLevel, plan::groundLevel + 3}).Add<FuelStation>();
     pump.id = place.id;
-    NewZone("PayCheck", {place.forecourt.Grown(3), plan::streetLevel, plan::groundLevel + 8})
+    // A robber who drives off with the bill is still paying while he pulls out into the street, and leaves without
+    // paying only once he is across it or past the neighbours: at a town's speed that gives him a few seconds to
+    // find the button.
+    NewZone("PayCheck", {place.forecourt.Grown(payingRoom), plan::streetLevel, plan::groundLevel + 8})
         .Add<FuelStationPayCheck>()
         .fuelStation = pump;
 

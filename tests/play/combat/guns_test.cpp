@@ -9,6 +9,7 @@
 #include "play/combat/combat_play.h"
 #include "player/character/ragdoll_controller.h"
 #include "player/effects/taser_wire.h"
+#include "world/vehicles/vehicle_info.h"
 
 namespace corvadine {
 namespace {
@@ -57,6 +58,50 @@ TEST_F(Combat, RoundsFiredJustAfterAReloadAreStoredTwoSecondsLater) {
     Fire(3);
     RunFor(2);
     EXPECT_EQ(Stored("r_weapon3"), 982);
+}
+
+// The R key works the reload button: it reloads an empty magazine just after a change of weapon, just after getting out
+// of a car and with the mouse set free, and, as the button does, not before the weapon's fire interval has passed since
+// the last shot.
+TEST_F(Combat, TheReloadKeyReloadsAsTheButtonDoes) {
+    constexpr int rifle = 4, shotgun = 9;
+    StartInTheStreet(Robber);
+    GiveWeapon(shotgun, 20);
+    FaceTheSky();
+    VehicleInfo& car = PlaceVehicle(101, {street.Offset(3, 0, 0), street.yaw});
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"a change of weapon", [&] { DrawWeapon(rifle); }},
+        {"getting out of a car",
+         [&] {
+             EnterVehicle(car);
+             TapKey(Key::F);
+             WaitUntil("the street", [] { return !Controller().IsInVehicle(); }, 1);
+         }},
+        {"the mouse set free", [&] { TapKey(Key::Tab); }},
+    };
+    DrawWeapon(shotgun);
+    for (const auto& [moment, bringAbout] : moments) {
+        SCOPED_TRACE(moment);
+        Weapon(rifle).ammo = 0;
+        bringAbout();
+        TapKey(Key::R);
+        WaitUntil("the reload", [] { return Weapon(rifle).ammo == 30; }, 5);
+    }
+
+    FaceTheSky();
+    for (const bool key : {true, false}) {
+        SCOPED_TRACE(key ? "R" : "the button");
+        DrawWeapon(shotgun);
+        Weapon(shotgun).ammo = 1;
+        Fire();
+        for (const bool intervalOver : {false, true}) {
+            RunFor(0.5f);
+            key ? TapKey(Key::R) : Tap("Reload");
+            RunFor(1.5f);
+            EXPECT_EQ(Weapon(shotgun).ammo > 0, intervalOver);
+        }
+        RunFor(6);
+    }
 }
 
 TEST_F(Combat, AShotgunIsLoadedShellByShell) {

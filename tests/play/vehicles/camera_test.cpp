@@ -323,6 +323,61 @@ TEST_F(CameraView, TheFollowCameraOfAVanUnderAwningsStaysBehindItRatherThanOnIts
     }
 }
 
+/// Along a street from some way before one of its trees to some way past it, at a distance from its middle.
+std::pair<plan::Spot, Vec3> PastAStreetTree(float fromMiddle) {
+    constexpr float runUp = 30;
+    const Vec3 tree = AStreetTree().spot.position;
+    for (const plan::Street& street : plan::Streets()) {
+        const plan::Area road = street.carriageway.Grown(plan::pavementWidth);
+        if (!road.Contains(tree)) continue;
+        const Vec3 middle = road.CenterAt(plan::streetLevel + 0.4f);
+        if (street.runsEastWest) {
+            const float z = middle.z + (tree.z > middle.z ? fromMiddle : -fromMiddle);
+            return {{{tree.x - runUp, middle.y, z}, plan::east}, {tree.x + runUp, middle.y, z}};
+        }
+        const float x = middle.x + (tree.x > middle.x ? fromMiddle : -fromMiddle);
+        return {{{x, middle.y, tree.z - runUp}, plan::north}, {x, middle.y, tree.z + runUp}};
+    }
+    throw std::logic_error("the street tree stands by no street");
+}
+
+// Street trees hang over the parking lane, and a van driven along it passes under the edge of their leaves: its camera
+// keeps out of them and stays behind the van, rather than on its roof or inside it.
+TEST_F(CameraView, TheFollowCameraOfACarOrAVanDrivenUnderStreetTreesKeepsOutOfTheLeavesAndBehindIt) {
+    constexpr float kph = 35, pulledIn = 0.6f;
+    constexpr struct {
+        int modelId;
+        float fromMiddle;
+    } vehicles[] = {{saloon, plan::parkingOffset}, {104, plan::parkingOffset}, {112, plan::parkingOffset - 1}};
+    StartAs(Robber);
+    EmptyTheStreets();
+    for (const auto [modelId, fromMiddle] : vehicles) {
+        SCOPED_TRACE(modelId);
+        const auto [start, end] = PastAStreetTree(fromMiddle);
+        PlacePlayer({start.Offset(-4, 0, 0)});
+        EnterVehicle(PlaceVehicle(modelId, start));
+        VehicleInfo& vehicle = Vehicle();
+        MoveVehicle(start);
+        float nearest = vehicle.viewDistance;
+        std::optional<std::string> fault;
+        bool gas = false;
+        while (Distance(vehicle.position().XZ(), end.XZ()) > 3) {
+            if (gas != (Kph() < kph)) (gas = !gas) ? PressKey(Key::W) : ReleaseKey(Key::W);
+            RunFrames(2);
+            LookAround(vehicle.position());
+            if (!fault) fault = Fault();
+            nearest = std::min(nearest,
+                               Distance(Controller().CarCamera->Camera->position(), vehicle.cameraFocus->position()));
+        }
+        if (gas) ReleaseKey(Key::W);
+        EXPECT_FALSE(fault) << *fault;
+        EXPECT_GT(nearest, pulledIn * vehicle.viewDistance);
+        Shot(fmt::format("camera-under-street-trees-{}", modelId));
+        LeaveVehicle();
+        vehicle.object().SetActive(false);
+    }
+}
+
 // Over a pond and under a big wheel there is open air above the car, and the camera keeps its distance behind it.
 TEST_F(CameraView, TheFollowCameraStandsBackFromACarInThePondAndUnderTheBigWheel) {
     const std::vector<plan::Spot> spots = UnderOpenAir();

@@ -62,6 +62,25 @@ TEST_F(Fuel, ARobberIsBilledForWhatHeTakesAndMayPayStealOrDriveOff) {
     EXPECT_EQ(StoredMoney(), 50);
 }
 
+// The bill comes as he drives out from under the canopy. He is out on the street by the time that he has found the
+// button, and he pays rather than steals.
+TEST_F(Fuel, ARobberWhoDrivesOffWithTheBillCanStillPayOnHisWayOut) {
+    Arrive(Robber, 500);
+    PullUp(40);
+    WaitUntil("the pump", [] { return Vehicle().GetFuel() > 45; }, 5);
+    PressKey(Key::S);
+    WaitForText("You need to pay", 5);
+    RunFor(1.5f);
+    const float streetSide = plan::FuelStations()[0].forecourt.minZ;
+    EXPECT_LT(Here().z, streetSide) << "he is still on the forecourt";
+    EXPECT_LT(Kph(), -25) << "he is not driving on";
+    Tap("Pay");
+    ReleaseKey(Key::S);
+    EXPECT_LT(StoredMoney(), 500);
+    EXPECT_EQ(WantedLevel(), 0);
+    EXPECT_FALSE(Shows("You need to pay"));
+}
+
 TEST_F(Fuel, TheGaugeWarnsOfAnEmptyTankAndACopFillsItForNothing) {
     Arrive(Cop, 0);
     EnterVehicle(PlaceVehicle(101, Approach()));

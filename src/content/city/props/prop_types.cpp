@@ -1,6 +1,7 @@
 #include "content/city/props/prop_types.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -155,6 +156,61 @@ std::optional<Bounds> DrawnAbove(const Mesh& mesh, float height) {
     return drawn;
 }
 
+/// The bounds of the parts of its triangles that lie between two heights, once it is scaled and turned about the
+/// vertical as it stands, or nothing.
+std::optional<Bounds> DrawnBetween(const Mesh& mesh, float low, float high, Quat turn, Vec3 scale) {
+    std::optional<Bounds> drawn;
+    const auto include = [&](Vec3 point) {
+        if (!drawn) drawn = Bounds{point, point};
+        drawn->Include(point);
+    };
+    const auto placed = [&](std::uint32_t index) { return turn * (mesh.vertices[index].position * scale); };
+    for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+        for (int side = 0; side < 3; ++side) {
+            const Vec3 from = placed(mesh.indices[first + side]), to = placed(mesh.indices[first + (side + 1) % 3]);
+            if (from.y >= low && from.y <= high) include(from);
+            for (const float height : {low, high}) {
+                if ((from.y - height) * (to.y - height) < 0)
+                    include(Lerp(from, to, (height - from.y) / (to.y - from.y)));
+            }
+        }
+    }
+    return drawn;
+}
+
+/// A crown of leaves is round, and a box round all of it would hang its widest reach down to its lowest leaf, over the
+/// roof of a van that passes beneath its edge. Its underside goes in layers, each as wide as what is drawn at its
+/// height, up to where the crown is as wide as it gets; one box holds the rest. So the camera keeps out of the leaves,
+/// and keeps the room below their curve.
+std::vector<Bounds> CrownLayers(const Prop& prop, float foot) {
+    constexpr float layerHeight = 0.6f, sameWidth = 0.3f;
+    const Mesh& mesh = MeshOf(prop);
+    const Quat turn = prop.spot.Rotation();
+    const auto drawn = [&](float low, float high) { return DrawnBetween(mesh, low, high, turn, prop.scale); };
+    const std::optional<Bounds> whole = drawn(foot * prop.scale.y, std::numeric_limits<float>::max());
+    if (!whole || whole->Size().y <= 0) return {};
+    const auto asWide = [&](const Bounds& layer, const Bounds& than) {
+        const Vec3 grows = Abs(layer.min - than.min), spreads = Abs(layer.max - than.max);
+        return std::max({grows.x, grows.z, spreads.x, spreads.z}) < sameWidth;
+    };
+    std::vector<Bounds> boxes;
+    for (float low = whole->min.y; low < whole->max.y; low += layerHeight) {
+        const std::optional<Bounds> layer = drawn(low, low + layerHeight);
+        if (!layer) continue;
+        if (asWide(*layer, *whole)) {
+            boxes.push_back(*drawn(low, whole->max.y));
+            break;
+        }
+        if (!boxes.empty() && asWide(*layer, boxes.back())) {
+            boxes.back().Include(*layer);
+        } else {
+            boxes.push_back(*layer);
+        }
+    }
+    for (Bounds& box : boxes) box = {box.min + prop.spot.position, box.max + prop.spot.position};
+    return boxes;
+}
+
 /// The height of its lowest leaf or bough, clear of its trunk.
 float LeavesFoot(const Prop& prop) {
     // A palm's trunk leans, and a tree's boughs fork off its trunk, this far out.
@@ -220,6 +276,7 @@ std::vector<Bounds> CameraObstaclesOf(const Prop& prop) {
         // Unless it holds up a shade, as a parasol does, which is as much in the way.
         if (type.crown.radius == 0) return {*around};
     }
+    if (!around && type.crown.radius > 0) return CrownLayers(prop, LeavesFoot(prop));
     // Only what is drawn up there: a pond's rim is low and wide, and its cascade tall and narrow.
     const float foot = type.crown.radius > 0 ? LeavesFoot(prop) : headHeight;
     const std::optional<Bounds> drawn = DrawnAbove(MeshOf(prop), foot);

@@ -74,8 +74,9 @@ struct TurnedBox {
 };
 /// Its type's solids, where it stands and, if it is framed, turned as it is: what stops a car or a person.
 std::vector<TurnedBox> BodiesOf(const Prop& prop);
-/// Where the follow camera may not go, where it stands: round what it draws above the heads of passers-by or above the
-/// foot of its crown of leaves, or, for street furniture, a thick post and whatever shade it holds up.
+/// Where the follow camera may not go, where it stands: round what it draws above the heads of passers-by, round a
+/// crown of leaves in layers that follow its underside, or, for street furniture, a thick post and whatever shade it
+/// holds up.
 std::vector<Bounds> CameraObstaclesOf(const Prop& prop);
 
 }  // namespace corvadine::content::town

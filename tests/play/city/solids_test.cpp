@@ -117,6 +117,11 @@ Obstacle ABigWheelsLowestCabin() {
     return AtProp(PropKind::BigWheel, {}, 1.3f);
 }
 
+/// Light street furniture, like the parasol.
+Obstacle ABin() {
+    return AtProp(PropKind::Bin, {}, 0.3f);
+}
+
 Obstacle ALifeguardTower() {
     return AtProp(PropKind::LifeguardTower, {}, 1.3f);
 }
@@ -141,9 +146,12 @@ struct Case {
 };
 
 const Case obstacles[] = {
-    {"PorchPost", APorchPost, false, true, true},  {"Parasol", AParasol, true},
-    {"LifeguardTower", ALifeguardTower},           {"BigWheelCabin", ABigWheelsLowestCabin},
-    {"PondsCascade", APondsCascade, false, false},
+    {.name = "PorchPost", .find = APorchPost, .metByACorner = true},
+    {.name = "Parasol", .find = AParasol, .breaksUnderAHit = true},
+    {.name = "Bin", .find = ABin, .breaksUnderAHit = true},
+    {.name = "LifeguardTower", .find = ALifeguardTower},
+    {.name = "BigWheelCabin", .find = ABigWheelsLowestCabin},
+    {.name = "PondsCascade", .find = APondsCascade, .stopsAMan = false},
 };
 
 class SolidThings : public Play, public testing::WithParamInterface<Case> {

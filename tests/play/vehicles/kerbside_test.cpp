@@ -16,7 +16,7 @@ using content::town::Quarter;
 
 constexpr int saloon = 101;
 
-/// A point on the line of a lot's kerb, and the way from it across the road.
+/// A point on a lot's kerb, or on the pavement just in from it, and the way from there across the road.
 struct Kerb {
     Vec3 at;
     Vec3 roadwards;
@@ -76,11 +76,7 @@ std::optional<Kerb> AtTheKerb(PropKind kind) {
                              {kerb.maxX - at.x, Vec3::right}};
                 for (const auto& [distance, roadwards] : sides) {
                     if (distance > 1.5f) continue;
-                    const Kerb found{at.WithY(plan::streetLevel), roadwards};
-                    if (IsClear(at + roadwards * 7 - found.Across() * 2, at + roadwards * 7 + found.Across() * 2, 4,
-                                &prop) &&
-                        IsClear(at, at + roadwards * 7, 2.5f, &prop))
-                        return found;
+                    if (IsClear(at, at + roadwards * 7, 3, &prop)) return Kerb{at.WithY(plan::streetLevel), roadwards};
                 }
             }
         }
@@ -138,7 +134,7 @@ class KerbsideFurniture : public Kerbside, public testing::WithParamInterface<Fu
 TEST_P(KerbsideFurniture, HoldsACarThatMeetsItHeadOnAndLetsItGoWhenSteeredAway) {
     const std::optional<Kerb> prop = AtTheKerb(GetParam().kind);
     ASSERT_TRUE(prop) << "none stands with room before it";
-    const Vec3 heading = -prop->roadwards, right = prop->Across() * -1;
+    const Vec3 heading = -prop->roadwards, right = -prop->Across();
     const float nose = content::FindCarDesign(saloon)->body.Nose();
     const auto facing = [&](float aside) {
         return plan::Spot{prop->at - heading * (nose + 0.35f) - right * aside, YawOf(heading)};

@@ -252,20 +252,31 @@ MeshPtr WheelMesh(const CarBody& body) {
 }
 
 /// Its ends are undercut, so that it clears a kerb and rides up what is a little higher. They are also raked, so that
-/// a wall meets them low down, near the centre of mass.
+/// a wall meets them low down, near the centre of mass. Seen from above they are rounded like bumpers: a post or a tree
+/// that meets an end away from its middle pushes it aside, so that a car steered away from one comes free of it under
+/// the throttle. One dead ahead holds the car until it backs away.
 CollisionMeshPtr Hull(const CarBody& body) {
     constexpr float floor = 0.3f, chin = 0.42f, rake = 0.15f;
-    const float x = body.width / 2, axle = body.wheelbase / 2;
-    return MakeCollisionMesh(Mirrored({{x, floor, -axle},
-                                       {x, floor, axle},
-                                       {x - 0.08f, chin, body.Tail()},
-                                       {x - 0.08f, chin, body.Nose()},
-                                       {x - 0.08f, body.deck.front().y, body.Tail() + rake},
-                                       {x - 0.08f, body.deck.back().y, body.Nose() - rake},
-                                       {x, body.Belt(), -axle},
-                                       {x, body.Belt(), axle},
-                                       {body.RoofHalfWidth(), body.Top(), body.cabin.roofRear},
-                                       {body.RoofHalfWidth(), body.Top(), body.cabin.roofFront}}));
+    /// How far the corners of each end lie behind its middle, and the share of its width that is flat.
+    constexpr float cornerSetBack = 0.3f, flatShare = 0.6f;
+    constexpr int cornerPoints = 4;
+    const float x = body.width / 2, axle = body.wheelbase / 2, endHalfWidth = x - 0.08f;
+    Ring half{{x, floor, -axle},
+              {x, floor, axle},
+              {x, body.Belt(), -axle},
+              {x, body.Belt(), axle},
+              {body.RoofHalfWidth(), body.Top(), body.cabin.roofRear},
+              {body.RoofHalfWidth(), body.Top(), body.cabin.roofFront}};
+    for (int point = 0; point < cornerPoints; ++point) {
+        const float angle = Radians(90.f * static_cast<float>(point) / (cornerPoints - 1));
+        const float across = endHalfWidth * Lerp(flatShare, 1.f, std::sin(angle));
+        const float back = cornerSetBack * (1 - std::cos(angle));
+        half.push_back({across, chin, body.Tail() + back});
+        half.push_back({across, chin, body.Nose() - back});
+        half.push_back({across, body.deck.front().y, body.Tail() + rake + back});
+        half.push_back({across, body.deck.back().y, body.Nose() - rake - back});
+    }
+    return MakeCollisionMesh(Mirrored(std::move(half)));
 }
 
 CarMeshes MakeMeshes(const CarDesign& design, int seats) {

@@ -2,6 +2,7 @@
 #include "content/city/city.h"
 #include "content/city/props/prop_models.h"
 #include "content/plan/island.h"
+#include "content/vehicles/car_design.h"
 #include "platform/physics/rigid_body.h"
 #include "support/play.h"
 #include "world/streaming/light_hit_destroy.h"
@@ -116,6 +117,11 @@ Obstacle ABigWheelsLowestCabin() {
     return AtProp(PropKind::BigWheel, {}, 1.3f);
 }
 
+/// Light street furniture, like the parasol.
+Obstacle ABin() {
+    return AtProp(PropKind::Bin, {}, 0.3f);
+}
+
 Obstacle ALifeguardTower() {
     return AtProp(PropKind::LifeguardTower, {}, 1.3f);
 }
@@ -135,14 +141,17 @@ struct Case {
     bool breaksUnderAHit = false;
     /// A wall of half a metre stops a car, and a man steps over it.
     bool stopsAMan = true;
+    /// It stands just in from the car's side, and the rounded corner of the nose glances off it.
+    bool metByACorner = false;
 };
 
 const Case obstacles[] = {
-    {"PorchPost", APorchPost},
-    {"Parasol", AParasol, true},
-    {"LifeguardTower", ALifeguardTower},
-    {"BigWheelCabin", ABigWheelsLowestCabin},
-    {"PondsCascade", APondsCascade, false, false},
+    {.name = "PorchPost", .find = APorchPost, .metByACorner = true},
+    {.name = "Parasol", .find = AParasol, .breaksUnderAHit = true},
+    {.name = "Bin", .find = ABin, .breaksUnderAHit = true},
+    {.name = "LifeguardTower", .find = ALifeguardTower},
+    {.name = "BigWheelCabin", .find = ABigWheelsLowestCabin},
+    {.name = "PondsCascade", .find = APondsCascade, .stopsAMan = false},
 };
 
 class SolidThings : public Play, public testing::WithParamInterface<Case> {
@@ -150,6 +159,14 @@ protected:
     /// How far past the obstacle's foot he, or his car, has gone since he set off from there.
     static float Past(const Obstacle& obstacle, const plan::Spot& start) {
         return Dot(Here() - obstacle.foot, Heading(start));
+    }
+
+    /// Well within the car's body, away from its rounded ends.
+    static bool IsInsideTheCar(const Obstacle& obstacle) {
+        const content::CarBody& body = content::FindCarDesign(saloon)->body;
+        const Vec3 local = Vehicle().transform().PointToLocal(obstacle.foot);
+        return std::abs(local.x) < body.width / 2 - 0.2f && local.z > body.Tail() + 0.35f &&
+               local.z < body.Nose() - 0.35f;
     }
 };
 
@@ -170,9 +187,15 @@ TEST_P(SolidThings, StopAManAndACarThatMakeForThem) {
 
     EnterVehicle(PlaceVehicle(saloon, obstacle.car));
     Vehicle().Body().SetVelocity(Heading(obstacle.car) * 3);
-    RunFor(2);
+    bool wentIntoIt = false;
+    for (const float end = Time::Now() + 2; Time::Now() < end;) {
+        RunFrames();
+        wentIntoIt = wentIntoIt || IsInsideTheCar(obstacle);
+    }
     Shot(std::string("city-a-car-against-a-") + GetParam().name);
-    EXPECT_LT(Past(obstacle, obstacle.car), 0.6f - carHalfLength) << "the car went into it";
+    EXPECT_FALSE(wentIntoIt) << "the car went into it";
+    if (!GetParam().metByACorner)
+        EXPECT_LT(Past(obstacle, obstacle.car), 0.6f - carHalfLength) << "it did not stop the car";
     if (!GetParam().breaksUnderAHit) return;
 
     const auto props = FindAll<LightHitDestroy>();

@@ -1,4 +1,5 @@
 #include <optional>
+#include <ostream>
 
 #include "content/city/layout/layout.h"
 #include "content/plan/island.h"
@@ -126,6 +127,10 @@ struct Furniture {
     const char* name;
     PropKind kind;
 };
+
+void PrintTo(const Furniture& furniture, std::ostream* out) {
+    *out << furniture.name;
+}
 
 class KerbsideFurniture : public Kerbside, public testing::WithParamInterface<Furniture> {};
 

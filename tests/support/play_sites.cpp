@@ -20,7 +20,7 @@ struct Waypoint {
 /// From the hall to where the robber works.
 std::vector<Waypoint> WayIn(SiteKind kind) {
     switch (kind) {
-    case SiteKind::GasStation: return {{2, 5.8f}, {5.5f, 6.3f, true}, {5.4f, 8.7f}, {2.2f, 8.6f}};
+    case SiteKind::GasStation: return {{2, 5.8f}, {5.5f, 6.3f, true}, {5.4f, 8.7f}, {2.2f, 8.4f}};
     case SiteKind::BetCenter: return {{0, 10}, {-7.3f, 10.8f, true}, {-7.2f, 14.6f}, {3, 14.6f}, {5.8f, 15.9f}};
     case SiteKind::JewelryStore:
         return {{0, 8}, {-0.5f, 10.8f, true}, {-0.5f, 13.6f}, {0.9f, 14.6f, true}, {4, 14.6f}, {6.8f, 15.9f}};

@@ -54,6 +54,11 @@ const Opening& Site::FirstOpening(OpeningKind wanted) const {
     return *std::ranges::find(openings, wanted, &Opening::kind);
 }
 
+Vec3 Site::Till(int index) const {
+    const Fixture& counter = FirstFixture(FixtureKind::Counter);
+    return counter.spot.Offset(0, counter.size.y, 0).WithX(heist.workPoints[index].x);
+}
+
 const std::array<Site, siteCount>& Sites() {
     static const std::array sites{
         GasStation(SiteId::GasStation1),

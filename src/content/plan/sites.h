@@ -128,6 +128,9 @@ struct Site {
     /// The site must have one.
     const Fixture& FirstFixture(FixtureKind kind) const;
     const Opening& FirstOpening(OpeningKind kind) const;
+    /// A shop's register, in line with its work point, in the middle of the counter's top: where a robber reaches it
+    /// from behind the counter or over it from the shop floor.
+    Vec3 Till(int index) const;
 };
 
 /// By id.

@@ -76,7 +76,8 @@ void AddCashRegisters(const Premises& premises) {
     const plan::Site& site = premises.site;
     const plan::Fixture& counter = site.FirstFixture(plan::FixtureKind::Counter);
     for (const int i : {0, 1}) {
-        const Vec3 place = counter.spot.Offset(0, counter.size.y, -0.15f).WithX(site.heist.workPoints[i].x);
+        // It stands a little back from the counter's front.
+        const Vec3 place = site.Till(i) + counter.spot.Rotation() * Vec3{0, 0, -0.15f};
         Object& till = premises.root.AddChild("Register", place - site.front, counter.spot.Rotation());
         ShowIndoors(till, body);
         Object& drawer =

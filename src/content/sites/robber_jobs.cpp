@@ -66,8 +66,9 @@ Job& AddJob(Object& object, const Site& site) {
 }
 
 void Equip(RobberGasStore& job, const Site& site) {
-    job.cashRegister1 = AddWorkPoint(job, site, site.heist.workPoints[0], "Till");
-    job.cashRegister2 = AddWorkPoint(job, site, site.heist.workPoints[1], "Till");
+    // The registers themselves, which a robber empties from either side of the counter.
+    job.cashRegister1 = AddWorkPoint(job, site, site.Till(0), "Till");
+    job.cashRegister2 = AddWorkPoint(job, site, site.Till(1), "Till");
 }
 
 void Equip(RobberBetCenter& job, const Site& site) {

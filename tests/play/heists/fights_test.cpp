@@ -100,9 +100,9 @@ TEST_P(Fights, GasStation) {
     Fight([&] {
         GoIn();
         GoThroughDoors(toTills);
-        Go(At(2.2f, 8.6f), 0.3f);
+        Go(At(2.2f, 8.4f), 0.3f);
         StayUntil("the first register", [this] { return Job().jobStep >= RobberGasStore::SecondRegister; }, 60);
-        Go(At(-2.2f, 8.6f), 0.3f);
+        Go(At(-2.2f, 8.4f), 0.3f);
         StayUntil("the second register", [this] { return Job().jobStep >= RobberGasStore::Escaping; }, 60);
         Go(At(2.2f, 8.6f), 0.3f);
         Retrace(toTills);

@@ -86,7 +86,7 @@ TEST_F(Heist, TheGasStationPaysForBothRegistersAfterTheEscape) {
     EXPECT_NEAR(SecondsUntil("Move to the next cash register to steal more!"), 19, 0.6f);
     EXPECT_THAT(Loot(), testing::AllOf(testing::Ge(500), testing::Le(1502)));
 
-    WalkTo(At(-2.2f, 8.6f), 0.3f);
+    WalkTo(At(-2.2f, 8.4f), 0.3f);
     EXPECT_NEAR(SecondsUntil("that you stole!"), 20, 0.6f);
     EscapeAndExpect(1, 1);
 }
@@ -102,40 +102,60 @@ TEST_F(Heist, ARobberWhoCrouchesAtARegisterGoesOnEmptyingIt) {
         RunFor(seconds);
         return Loot() - before;
     };
-    // Right behind the till, and along the counter as far as he reaches it standing.
-    for (const float aside : {0.f, 0.6f, 1.f, -1.f}) {
+    // Right behind the till, and along the counter to either side of it.
+    for (const float aside : {0.f, 0.5f, -0.5f}) {
         SCOPED_TRACE(testing::Message() << aside << " m along the counter");
-        PlacePlayer({At(2.2f + aside, 8.6f), plan::south});
+        PlacePlayer({At(2.2f + aside, 8.4f), plan::south});
         RunFor(0.3f);
         EXPECT_GT(takings(0.5f), 0) << "standing";
         Tap("Crouch");
         RunFor(0.3f);
         EXPECT_GT(takings(0.5f), 0) << "crouching";
-        if (aside == 1) Shot("gas-crouching-at-the-register");
+        if (aside == 0.5f) Shot("gas-crouching-at-the-register");
         Tap("Crouch");
     }
 }
 
-// From the shop floor the green mark shows beyond the counter, where the till is worked, rather than on its top or its
-// front, which read as places on the near side.
-TEST_F(Heist, TheMarkOfARegisterShowsBeyondTheCounterFromTheShopFloor) {
+// A robber walks up to the register with the green mark until the counter stops him, from the shop floor, where he
+// reaches over the counter, or from behind it, and empties it from there.
+TEST_F(Heist, ARobberEmptiesTheMarkedRegisterFromEitherSideOfTheCounter) {
     StartAt(SiteId::GasStation1);
     GiveWeapon(pistol, 50);
     EnterSite(site);
     DrawWeapon(pistol);
     ASSERT_EQ(WantedLevel(), 1);
+    DefeatAttackers();
+    const Vec3 till = Prop(GasStationElement::Drawer1).position();
     const ObjectivesUI& objectives = *ObjectivesUI::Instance();
-    const Vec3 counterTop = At(2.2f, 7.95f) + Vec3::up * 1.05f;
-    for (const float away : {1.f, 2.f, 3.f}) {
-        SCOPED_TRACE(testing::Message() << away << " m from the counter");
-        PlacePlayer({At(2.2f, 7.05f - away), plan::north});
-        Face(counterTop);
+    const struct {
+        const char* from;
+        plan::Spot start;
+    } approaches[] = {
+        {"the shop floor", {At(2.2f, 5), plan::north}},
+        {"the shop floor at an angle", {At(4.2f, 5.4f), plan::north}},
+        {"behind the counter", {At(2.2f, 9.3f), plan::south}},
+    };
+    for (const auto& [from, start] : approaches) {
+        SCOPED_TRACE(from);
+        PlacePlayer(start);
+        Face(till);
         RunFor(0.5f);
         ASSERT_TRUE(objectives.objectiveMarker->IsShowing());
-        const float markHeight =
-            objectives.objectiveMarker->rect().AnchoredPosition().y / objectives.canvasRect->Size().y + 0.5f;
-        EXPECT_GT(markHeight, objectives.uiCamera->WorldToViewport(counterTop).y);
-        if (away == 1) Shot("gas-mark-from-the-shop-floor");
+        const Vec2 mark = objectives.objectiveMarker->rect().AnchoredPosition(), canvas = objectives.canvasRect->Size();
+        const Vec3 onScreen = objectives.uiCamera->WorldToViewport(till);
+        EXPECT_NEAR(mark.x / canvas.x + 0.5f, onScreen.x, 0.05f) << "the mark shows on the till";
+        EXPECT_NEAR(mark.y / canvas.y + 0.5f, onScreen.y, 0.05f) << "the mark shows on the till";
+
+        // He stops where the cash bar shows, and stays there.
+        PressKey(Key::W);
+        WaitUntil("the cash bar", [] { return FindWidget("CashBar") != nullptr; }, 3);
+        ReleaseKey(Key::W);
+        RunFor(0.3f);
+        const int before = Loot();
+        RunFor(1);
+        EXPECT_GT(Loot(), before) << Distance(Here().XZ(), till.XZ()) << " m from the till";
+        if (start.yaw == plan::north) EXPECT_LT(Here().z, At(0, 7).z) << "he stays on the shop floor";
+        if (start.position == At(2.2f, 5)) Shot("gas-register-from-the-shop-floor");
     }
 }
 

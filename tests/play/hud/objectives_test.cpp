@@ -22,7 +22,7 @@ TEST_F(Hud, ARobberyShowsItsLootAndEndsWithAPanelThatCountsTheReward) {
     WaitUntil("the loot", [] { return FindWidget("Loot"); });
     Inspect("loot");
     EXPECT_EQ(BlinksIn(2.5f, *Stats().heistMoneyText), 3);
-    PlacePlayer({InSite(SiteId::GasStation1, -2.2f, 8.6f), plan::south});
+    PlacePlayer({InSite(SiteId::GasStation1, -2.2f, 8.4f), plan::south});
     WaitForText("that you stole!");
     const std::string loot = Stats().heistMoneyText->Text();
 

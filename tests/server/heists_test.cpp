@@ -151,5 +151,30 @@ TEST_F(ShowCases, APieceIsTakenOnlyFromItsOwnBrokenCaseByACrewMemberWhoStandsThe
     EXPECT_EQ(ann.Commands(ServerCommand::StolenTotal).size(), 1);
 }
 
+using GasRegisters = ServerTest;
+
+// Over the counter from the shop floor, as from behind it, but not from the middle of the shop.
+TEST_F(GasRegisters, AreEmptiedFromEitherSideOfTheCounter) {
+    const plan::Site& shop = plan::SiteOf(plan::SiteId::GasStation1);
+    const int id = static_cast<int>(shop.id);
+    const auto at = [&](float x, float z) { return plan::Spot{shop.front.WithY(shop.FloorLevel()) + Vec3{x, 0, z}}; };
+    server.StartGame();
+    const Peer& bob = server.Join("Bob", copsTeam, Street());
+    Peer& ann = server.Join("Ann", robbersTeam, at(2.2f, 4.5f));
+    ann.JoinCrew(id);
+    RunFor(static_cast<float>(shop.online.startTime) + 1);
+    ASSERT_GE(bob.sites[id].jobStep, JobData::Started);
+    const auto drawer = [&](int till) { return bob.objects[SiteObjectIds(id)[3 + till]]; };
+    EXPECT_EQ(drawer(0), 0) << "from the middle of the shop";
+
+    // Where the counter stops him.
+    ann.Teleport(at(2.2f, 6.65f));
+    RunFor(1);
+    EXPECT_EQ(drawer(0), 1) << "from the shop floor";
+    ann.Teleport(at(-2.2f, 8.35f));
+    RunFor(1);
+    EXPECT_EQ(drawer(1), 1) << "from behind the counter";
+}
+
 }  // namespace
 }  // namespace corvadine

@@ -5,22 +5,30 @@ namespace {
 
 using enum Stage::Kind;
 
+constexpr float reachMetres = 1.8f;
+
 /// Where a robber can lay hands on a work point, which lies at chest height.
 plan::Volume Reach(const plan::Site& site, int workPoint) {
-    constexpr float reachMetres = 1.8f;
     const Vec3 point = site.heist.workPoints[workPoint];
     const auto room = std::ranges::find_if(site.rooms, [&](const plan::Room& at) { return at.area.Contains(point); });
     return {plan::Area::Around(point.x, point.z, reachMetres, reachMetres).Clipped(room->area), site.inside.bottom,
             site.inside.top};
 }
 
+/// A register is reached over the counter from the shop floor as well as from behind it.
+plan::Volume TillReach(const plan::Site& site, int till) {
+    const Vec3 point = site.Till(till);
+    return {plan::Area::Around(point.x, point.z, reachMetres, reachMetres).Clipped(site.inside.area),
+            site.inside.bottom, site.inside.top};
+}
+
 RobberyScript GasStation(const plan::Site& site) {
     enum { Drawer1 = 3, Drawer2, Cash1, Cash2, Cash3 };
     const Stage first{
-        .kind = Loot, .seconds = 6, .place = Reach(site, 0), .atStart = {{Drawer1, 1}}, .atEnd = {{Cash1, 0}}};
+        .kind = Loot, .seconds = 6, .place = TillReach(site, 0), .atStart = {{Drawer1, 1}}, .atEnd = {{Cash1, 0}}};
     const Stage second{.kind = Loot,
                        .seconds = 6,
-                       .place = Reach(site, 1),
+                       .place = TillReach(site, 1),
                        .atStart = {{Drawer2, 1}},
                        .atEnd = {{Cash2, 0}, {Cash3, 0}}};
     return {.tracks = {{first}, {second}}, .cashElements = {Cash1, Cash2, Cash3}};

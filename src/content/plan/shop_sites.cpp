@@ -48,6 +48,9 @@ Site GasStation(SiteId id) {
     });
 
     Site& site = draft.site;
+    // A shop's counter, shallow enough that a robber who walks up to a register reaches it from the shop floor as
+    // well as from behind, without having to press himself against the counter.
+    std::ranges::find(site.fixtures, Counter, &Fixture::kind)->size.z = 0.6f;
     // Seen on a map from behind its block, a mark on the shop's door reads as a way in through the shops in between.
     site.jobPosition = {pumps.x, groundLevel, pumps.z};
     site.heist.workPoints = {draft.AtChest(2.2f, 8.4f), draft.AtChest(-2.2f, 8.4f)};

@@ -77,7 +77,7 @@ void AddCashRegisters(const Premises& premises) {
     const plan::Fixture& counter = site.FirstFixture(plan::FixtureKind::Counter);
     for (const int i : {0, 1}) {
         // It stands a little back from the counter's front.
-        const Vec3 place = site.Till(i) + counter.spot.Rotation() * Vec3{0, 0, -0.15f};
+        const Vec3 place = site.Till(i) + counter.spot.Rotation() * Vec3{0, 0, -0.07f};
         Object& till = premises.root.AddChild("Register", place - site.front, counter.spot.Rotation());
         ShowIndoors(till, body);
         Object& drawer =

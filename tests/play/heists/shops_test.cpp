@@ -159,6 +159,38 @@ TEST_F(Heist, ARobberEmptiesTheMarkedRegisterFromEitherSideOfTheCounter) {
     }
 }
 
+// Players stop where a register looks within reach: often a stride short of the counter, or beside the till rather
+// than square in front of it. It pays there, from either side.
+TEST_F(Heist, ARobberWhoStopsShortOfTheCounterStillEmptiesTheRegister) {
+    StartAt(SiteId::GasStation1);
+    GiveWeapon(pistol, 50);
+    EnterSite(site);
+    DrawWeapon(pistol);
+    ASSERT_EQ(WantedLevel(), 1);
+    DefeatAttackers();
+    const struct {
+        const char* where;
+        plan::Spot start;
+        float aside, shortOfTheCounter;
+    } stops[] = {
+        {"on the shop floor", {At(2.2f, 5), plan::north}, 0, 0.3f},
+        {"on the shop floor beside the till", {At(2.2f, 5), plan::north}, 0.5f, 0.2f},
+        {"behind the counter", {At(2.2f, 9.3f), plan::south}, 0, 0.3f},
+    };
+    for (const auto& [where, start, aside, shortOfTheCounter] : stops) {
+        SCOPED_TRACE(where);
+        PlacePlayer(start);
+        PressKey(Key::W);
+        RunFor(3);
+        ReleaseKey(Key::W);
+        PlacePlayer({Here() - start.Forward() * shortOfTheCounter + Vec3{aside, 0, 0}, start.yaw});
+        RunFor(0.5f);
+        const int before = Loot();
+        RunFor(1);
+        EXPECT_GT(Loot(), before);
+    }
+}
+
 TEST_F(Heist, ARobberWhoJumpsOntoTheCounterComesDownBehindIt) {
     StartAt(SiteId::GasStation1);
     EnterSite(site);

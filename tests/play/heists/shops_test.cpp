@@ -63,6 +63,19 @@ protected:
     }
 };
 
+/// Inside the gas station, the robbery started with a drawn pistol and the cashier out of the way.
+class AtTheRegister : public Heist {
+protected:
+    void StartTheRobbery() {
+        StartAt(SiteId::GasStation1);
+        GiveWeapon(pistol, 50);
+        EnterSite(site);
+        DrawWeapon(pistol);
+        ASSERT_EQ(WantedLevel(), 1);
+        DefeatAttackers();
+    }
+};
+
 TEST_F(Heist, TheGasStationPaysForBothRegistersAfterTheEscape) {
     StartAt(SiteId::GasStation1);
     GiveWeapon(pistol, 50);
@@ -118,13 +131,8 @@ TEST_F(Heist, ARobberWhoCrouchesAtARegisterGoesOnEmptyingIt) {
 
 // A robber walks up to the register with the green mark until the counter stops him, from the shop floor, where he
 // reaches over the counter, or from behind it, and empties it from there.
-TEST_F(Heist, ARobberEmptiesTheMarkedRegisterFromEitherSideOfTheCounter) {
-    StartAt(SiteId::GasStation1);
-    GiveWeapon(pistol, 50);
-    EnterSite(site);
-    DrawWeapon(pistol);
-    ASSERT_EQ(WantedLevel(), 1);
-    DefeatAttackers();
+TEST_F(AtTheRegister, ARobberEmptiesTheMarkedRegisterFromEitherSideOfTheCounter) {
+    ASSERT_NO_FATAL_FAILURE(StartTheRobbery());
     const Vec3 till = Prop(GasStationElement::Drawer1).position();
     const ObjectivesUI& objectives = *ObjectivesUI::Instance();
     const struct {
@@ -161,13 +169,8 @@ TEST_F(Heist, ARobberEmptiesTheMarkedRegisterFromEitherSideOfTheCounter) {
 
 // Players stop where a register looks within reach: often a stride short of the counter, or beside the till rather
 // than square in front of it. It pays there, from either side.
-TEST_F(Heist, ARobberWhoStopsShortOfTheCounterStillEmptiesTheRegister) {
-    StartAt(SiteId::GasStation1);
-    GiveWeapon(pistol, 50);
-    EnterSite(site);
-    DrawWeapon(pistol);
-    ASSERT_EQ(WantedLevel(), 1);
-    DefeatAttackers();
+TEST_F(AtTheRegister, ARobberWhoStopsShortOfTheCounterStillEmptiesTheRegister) {
+    ASSERT_NO_FATAL_FAILURE(StartTheRobbery());
     const struct {
         const char* where;
         plan::Spot start;
